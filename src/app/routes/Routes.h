@@ -1,0 +1,7 @@
+#pragma once
+
+class MainWindow;
+
+// Each of these opens the first screen of a branch and gives it its routes.
+
+void openWelcome(MainWindow& window);

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+
+class QBrush;
+class QColor;
+class QPen;
+class QwtPlot;
+class QwtPlotCurve;
+class QwtPlotIntervalCurve;
+
+/// The look of every plot. Switches automatic replot on.
+void setUpPlot(QwtPlot* plot, bool grid, bool minorGrid, const QString& xTitle, const QString& yTitle,
+               bool invertX, bool invertY);
+
+void styleCurve(QwtPlotCurve* curve, const QColor& color, bool line, bool symbols);
+void styleIntervalCurve(QwtPlotIntervalCurve* curve, const QPen& pen, const QBrush& brush);
+
+/// Holds automatic replot off while a plot is being filled, and replots once at the end of the scope. A
+/// hidden plot only gets its axes updated, and is drawn when it is shown.
+class PlotUpdate
+{
+    Q_DISABLE_COPY_MOVE(PlotUpdate)
+
+public:
+    explicit PlotUpdate(QwtPlot* plot);
+    ~PlotUpdate();
+
+private:
+    QwtPlot* m_plot;
+    bool m_autoReplot;
+};

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "ui_RenameDialog.h"
+
+#include <QDialog>
+
+/// Asks for a new name. It is not accepted while the name is empty.
+class RenameDialog : public QDialog, private Ui::RenameDialog
+{
+    Q_OBJECT
+
+public:
+    explicit RenameDialog(const QString& text, QWidget* parent = nullptr);
+
+    QString text() const { return m_lineEdit->text(); }
+
+private:
+    void acceptText();
+};

@@ -1,0 +1,59 @@
+#include "widgets/dialogs/SaveDialog.h"
+
+#include "core/Brushes.h"
+#include "widgets/Style.h"
+#include "widgets/dialogs/FileDialog.h"
+#include "widgets/dialogs/HelpDialog.h"
+#include "widgets/dialogs/MsgBox.h"
+
+namespace {
+
+constexpr quint8 longestName = 30;
+
+} // namespace
+
+SaveDialog::SaveDialog(const QString& directory, const QString& fileName, const QString& extension,
+                       QWidget* parent)
+    : QDialog(parent)
+    , m_fileName(fileName)
+    , m_extension(extension)
+{
+    setupUi(this);
+    setFramed(m_frame, false);
+    m_windowTitleLabel->hide();
+    styleLineEdit(m_lineEdit, false, longestName);
+    stylePlainLabel(m_directoryLabel, Qt::AlignCenter);
+    styleTitleLabel(m_extensionLabel, grayBrush.color());
+    m_directoryLabel->setText(directory);
+    m_lineEdit->setText(fileName);
+    m_extensionLabel->setText(extension);
+    setUpFixedDialog(this);
+
+    connectHelp(m_helpToolButton, this);
+    connect(m_browsePushButton, &QPushButton::clicked, this, &SaveDialog::browse);
+    connect(m_clearPushButton, &QPushButton::clicked, m_lineEdit, &QLineEdit::clear);
+    connect(m_okPushButton, &QPushButton::clicked, this, &SaveDialog::acceptTypedName);
+    m_lineEdit->setFocus();
+}
+
+void SaveDialog::acceptTypedName()
+{
+    const QString name = m_lineEdit->text();
+    if (name.isEmpty() || name.contains('/') || name.contains('\\')) {
+        showMessage(tr("Enter a file name"));
+        return;
+    }
+    m_fileName = name;
+    accept();
+}
+
+void SaveDialog::browse()
+{
+    FileDialog dialog;
+    setUpFileDialog(&dialog, '*' + m_extension, true, true);
+    if (dialog.exec() != Accepted)
+        return;
+    m_fileName = dialog.selectedFiles().value(0);
+    m_browsed = true;
+    accept();
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "ui_SaveDialog.h"
+
+#include <QDialog>
+
+/// Asks for the name of a file in one of the data directories, or with Browse for a path anywhere. A typed
+/// name cannot lead out of the directory shown. Screens use it through SaveFlow.
+class SaveDialog : public QDialog, private Ui::SaveDialog
+{
+    Q_OBJECT
+
+public:
+    SaveDialog(const QString& directory, const QString& fileName, const QString& extension,
+               QWidget* parent = nullptr);
+
+    /// The bare name as typed, or the whole path when isBrowsed().
+    const QString& fileName() const { return m_fileName; }
+    bool isBrowsed() const { return m_browsed; }
+
+private:
+    void acceptTypedName();
+    void browse();
+
+    QString m_fileName;
+    QString m_extension;
+    bool m_browsed = false;
+};

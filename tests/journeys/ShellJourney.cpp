@@ -1,0 +1,58 @@
+#include "core/Language.h"
+#include "core/Settings.h"
+#include "core/SettingsStore.h"
+#include "support/Journey.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPointer>
+
+using ShellJourney = Journey;
+
+TEST_F(ShellJourney, TheCloseButtonGoesBackAndEndsTheProgramOnTheSecondPress)
+{
+    press("m_versionPushButton");
+    EXPECT_EQ(window.windowTitle(), "Version");
+    const QPointer<QWidget> version = &screen();
+    goBack();
+    EXPECT_EQ(screenName(), "WelcomeCentralWidget");
+    EXPECT_TRUE(version.isNull());
+
+    const auto& hint = child<QLabel>(screen(), "m_exitLabel");
+    goBack();
+    EXPECT_TRUE(hint.isVisible());
+    ASSERT_TRUE(waitUntil([&] { return hint.isHidden(); }));
+    goBack();
+    EXPECT_TRUE(window.isVisible()) << "the first press has expired";
+    goBack();
+    EXPECT_TRUE(waitUntil([&] { return window.isHidden(); }));
+}
+
+TEST_F(ShellJourney, SettingsApplyOnOkAlone)
+{
+    press("m_settingsPushButton");
+    choose(screen(), "m_fontSizeComboBox", "14");
+    goBack();
+    EXPECT_EQ(QApplication::font().pointSize(), 10);
+
+    press("m_settingsPushButton");
+    choose(screen(), "m_fontSizeComboBox", "14");
+    press("m_gpsCheckBox");
+    press("m_okPushButton");
+    EXPECT_EQ(screenName(), "WelcomeCentralWidget");
+    EXPECT_EQ(child(screen(), "m_helpPushButton").font().pointSize(), 14);
+    EXPECT_FALSE(Settings::instance()->gps());
+
+    Settings::instance()->setFontSize(20);
+    press("m_settingsPushButton");
+    press("m_okPushButton");
+    EXPECT_EQ(Settings::instance()->fontSize(), 20) << "a size that the list lacks stays";
+}
+
+TEST_F(ShellJourney, ALanguageTakesEffectAtTheNextStart)
+{
+    user.expectMessage("Restart the application");
+    press("m_rusPushButton");
+    EXPECT_EQ(SettingsStore("Language").value("locale").toInt(), 1);
+    EXPECT_EQ(languageFolder(), "eng");
+}

@@ -1,0 +1,44 @@
+#include "support/Journey.h"
+
+#include <QTabWidget>
+
+Journey::Journey()
+{
+    window.show();
+    settle();
+}
+
+QString Journey::screenName() const
+{
+    return window.currentScreen() ? screen().metaObject()->className() : "";
+}
+
+bool Journey::reaches(const QString& screenName) const
+{
+    return waitUntil([&] { return this->screenName() == screenName; });
+}
+
+void Journey::press(const QString& buttonName)
+{
+    screenshot(screen());
+    click(screen(), buttonName);
+    settle();
+}
+
+void Journey::showTab(const QString& pageName)
+{
+    QWidget& page = child(screen(), pageName);
+    // A page lies in the stack of its tab widget.
+    auto* tabs = qobject_cast<QTabWidget*>(page.parent()->parent());
+    ASSERT_TRUE(tabs && tabs->isVisible() && tabs->isTabEnabled(tabs->indexOf(&page)));
+    tabs->setCurrentWidget(&page);
+    settle();
+    screenshot(screen());
+}
+
+void Journey::goBack()
+{
+    screenshot(screen());
+    window.close();
+    settle();
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "app/MainWindow.h"
+#include "support/Operator.h"
+
+#include <gtest/gtest.h>
+
+/// Drives the real main window by clicks, as an operator would. Starts on the welcome screen.
+class Journey : public testing::Test
+{
+protected:
+    Journey();
+
+    QWidget& screen() const { return *window.currentScreen(); }
+
+    /// The class of the current screen.
+    QString screenName() const;
+
+    /// Waits for a screen of that class to become the current one.
+    [[nodiscard]] bool reaches(const QString& screenName) const;
+
+    /// Clicks a button of the current screen.
+    void press(const QString& buttonName);
+
+    /// Brings up the tab page of that object name.
+    void showTab(const QString& pageName);
+
+    /// Presses the window's close button.
+    void goBack();
+
+    Operator user;
+    MainWindow window;
+};

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "support/Gui.h"
+
+#include <QDialog>
+#include <QMessageBox>
+
+#include <deque>
+#include <functional>
+
+/// Answers the modal dialogs that the program opens. A test says beforehand, in order, which it expects:
+///
+///     user.expectSave("Line1");
+///     user.expectMessage("File saved");
+///     click(screen, "m_savePushButton");
+///
+/// A dialog that is not the next one expected fails the test and is rejected; so does one that never came.
+class Operator : public QObject
+{
+public:
+    Operator();
+    ~Operator() override;
+
+    /// `answer` works the dialog, and must close it or start what will.
+    template <class Dialog>
+    void expect(std::function<void(Dialog&)> answer)
+    {
+        m_expected.push_back(
+            {&Dialog::staticMetaObject, [answer](QDialog& dialog) { answer(static_cast<Dialog&>(dialog)); }});
+    }
+
+    /// A dialog in which one button is clicked.
+    template <class Dialog>
+    void expectClick(const QString& buttonName = "m_okPushButton")
+    {
+        expect<Dialog>([buttonName](Dialog& dialog) { click(dialog, buttonName); });
+    }
+
+    void expectMessage(const QString& text, QMessageBox::StandardButton answer = QMessageBox::Ok);
+
+    /// The save dialog, in which this name is typed.
+    void expectSave(const QString& name);
+
+    /// The file dialog, in which these files of one directory are chosen.
+    void expectFiles(const QStringList& paths);
+
+    /// Whether every dialog expected so far has come.
+    bool isDone() const { return m_expected.empty(); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct Expectation
+    {
+        const QMetaObject* type;
+        std::function<void(QDialog&)> answer;
+    };
+
+    void answer(QDialog& dialog);
+
+    std::deque<Expectation> m_expected;
+};
