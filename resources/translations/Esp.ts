@@ -2,6 +2,53 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>Array</name>
+    <message>
+        <source>Dipole-Dipole</source>
+        <translation>Dipolo-dipolo</translation>
+    </message>
+    <message>
+        <source>Forward Pole-Dipole</source>
+        <translation>Polo-dipolo directo</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Nivel</translation>
+    </message>
+    <message>
+        <source>Pole-Pole</source>
+        <translation>Polo-polo</translation>
+    </message>
+    <message>
+        <source>Reverse Pole-Dipole</source>
+        <translation>Polo-dipolo inverso</translation>
+    </message>
+    <message>
+        <source>Schlumberger</source>
+        <translation>Schlumberger</translation>
+    </message>
+    <message>
+        <source>Spacing</source>
+        <translation>Espaciado</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Desconocido</translation>
+    </message>
+    <message>
+        <source>Wenner Alpha</source>
+        <translation>Wenner alfa</translation>
+    </message>
+    <message>
+        <source>Wenner Beta</source>
+        <translation>Wenner beta</translation>
+    </message>
+    <message>
+        <source>Wenner Gamma</source>
+        <translation>Wenner gamma</translation>
+    </message>
+</context>
+<context>
     <name>FileListCentralWidget</name>
     <message>
         <source>Browse</source>

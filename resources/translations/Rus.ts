@@ -2,6 +2,53 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
 <context>
+    <name>Array</name>
+    <message>
+        <source>Dipole-Dipole</source>
+        <translation>Диполь-диполь</translation>
+    </message>
+    <message>
+        <source>Forward Pole-Dipole</source>
+        <translation>Трёхэлектродная прямая</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Уровень</translation>
+    </message>
+    <message>
+        <source>Pole-Pole</source>
+        <translation>Двухэлектродная</translation>
+    </message>
+    <message>
+        <source>Reverse Pole-Dipole</source>
+        <translation>Трёхэлектродная обратная</translation>
+    </message>
+    <message>
+        <source>Schlumberger</source>
+        <translation>Шлюмберже</translation>
+    </message>
+    <message>
+        <source>Spacing</source>
+        <translation>Шаг</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Неизвестная</translation>
+    </message>
+    <message>
+        <source>Wenner Alpha</source>
+        <translation>Веннер альфа</translation>
+    </message>
+    <message>
+        <source>Wenner Beta</source>
+        <translation>Веннер бета</translation>
+    </message>
+    <message>
+        <source>Wenner Gamma</source>
+        <translation>Веннер гамма</translation>
+    </message>
+</context>
+<context>
     <name>FileListCentralWidget</name>
     <message>
         <source>Browse</source>
