@@ -49,6 +49,13 @@
     </message>
 </context>
 <context>
+    <name>Client</name>
+    <message>
+        <source>No connection with server</source>
+        <translation>Sin conexión con el servidor</translation>
+    </message>
+</context>
+<context>
     <name>FileListCentralWidget</name>
     <message>
         <source>Browse</source>
@@ -123,6 +130,17 @@
     <message>
         <source>Rename</source>
         <translation>Renombrar</translation>
+    </message>
+</context>
+<context>
+    <name>STaskManager</name>
+    <message>
+        <source>No connection</source>
+        <translation>Sin conexión</translation>
+    </message>
+    <message>
+        <source>Time-out</source>
+        <translation>Tiempo de espera agotado</translation>
     </message>
 </context>
 <context>

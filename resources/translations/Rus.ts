@@ -49,6 +49,13 @@
     </message>
 </context>
 <context>
+    <name>Client</name>
+    <message>
+        <source>No connection with server</source>
+        <translation>Нет соединения с сервером</translation>
+    </message>
+</context>
+<context>
     <name>FileListCentralWidget</name>
     <message>
         <source>Browse</source>
@@ -123,6 +130,17 @@
     <message>
         <source>Rename</source>
         <translation>Переименовать</translation>
+    </message>
+</context>
+<context>
+    <name>STaskManager</name>
+    <message>
+        <source>No connection</source>
+        <translation>Нет соединения</translation>
+    </message>
+    <message>
+        <source>Time-out</source>
+        <translation>Время ожидания истекло</translation>
     </message>
 </context>
 <context>

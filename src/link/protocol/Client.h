@@ -1,0 +1,67 @@
+#pragma once
+
+#include "link/protocol/DelimitedBuffer.h"
+#include "models/Instrument.h"
+
+#include <QHostAddress>
+#include <QObject>
+#include <QVector>
+
+#include <deque>
+#include <memory>
+
+class QTcpSocket;
+class Report;
+class Task;
+
+/// The connection to one instrument's command server, and the owner of that instrument's model. Only
+/// STaskManager drives it; screens ask it for the instrument and nothing else.
+///
+/// Received reports are handed on from the event loop, never from inside the socket, once each and in order.
+/// A receiver may therefore run a modal dialog: whatever arrives meanwhile follows when it returns.
+///
+/// When the link drops, each unanswered task without a time-out gets an error report, after the reports that
+/// did arrive. The next task is refused at once and starts a new connection.
+class Client : public QObject
+{
+    Q_OBJECT
+
+public:
+    Client(std::unique_ptr<Instrument> instrument, const QHostAddress& hostAddress,
+           QObject* parent = nullptr);
+    ~Client() override;
+
+    /// The outcome comes as s_connected(); a failure may come before this returns.
+    void connectToHost();
+
+    void sendTask(const Task* task);
+
+    const Instrument* instrument() const { return m_instrument.get(); }
+
+signals:
+    void s_connected(bool connected);
+
+    /// The report exists only during the emission.
+    void s_report(const Report* report);
+
+private:
+    void createTcpSocket();
+    void on_connected();
+    void on_readyRead();
+    void on_errorOccurred();
+
+    void readFrames();
+    void processNewReport(const QByteArray& frame);
+    void dropLink(const QString& reason);
+    void enqueue(std::unique_ptr<Report> report);
+    void deliverReports();
+    static std::unique_ptr<Report> noConnectionReport(int identifier);
+
+    const std::unique_ptr<Instrument> m_instrument;
+    const QHostAddress m_hostAddress;
+    QTcpSocket* m_tcpSocket = nullptr; ///< Null from a socket error until the next task.
+    DelimitedBuffer m_buffer;
+    QVector<int> m_openEndedTasks; ///< Sent on this socket without a time-out, and not answered yet.
+    std::deque<std::unique_ptr<Report>> m_reports;
+    bool m_delivering = false; ///< deliverReports() is scheduled or running.
+};
