@@ -10,17 +10,27 @@ namespace {
 /// Says whether it wrote, or read, all that it meant to.
 using Transfer = std::function<bool(QIODevice&)>;
 
+FileResult writeFailure(QSaveFile& file)
+{
+    // A short write comes without a reason; one more attempt brings it out. The file is discarded anyway.
+    if (file.isOpen()) {
+        file.write("\n");
+        file.flush();
+    }
+    const bool hasText = file.error() != QFileDevice::NoError && file.errorString() != QFile().errorString();
+    return hasText ? FileResult::failure(file.errorString()) : FileResult::notSaved(file.fileName());
+}
+
 FileResult writeFile(const QString& path, const Transfer& write)
 {
     QSaveFile file(path);
     // commit() does not notice a short write of what is still buffered, so flush and look first.
-    if (file.open(QIODevice::WriteOnly) && write(file) && file.flush() &&
-        file.error() == QFileDevice::NoError && file.commit()) {
-        notifyFileWritten(path);
-        return FileResult::success();
-    }
-    return file.error() == QFileDevice::NoError ? FileResult::notSaved(path)
-                                                : FileResult::failure(file.errorString());
+    const bool whole = file.open(QIODevice::WriteOnly) && write(file) && file.flush() &&
+                       file.error() == QFileDevice::NoError;
+    if (!whole || !file.commit())
+        return writeFailure(file);
+    notifyFileWritten(path);
+    return FileResult::success();
 }
 
 FileResult readFile(const QString& path, const Transfer& read)

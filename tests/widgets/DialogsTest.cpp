@@ -1,0 +1,75 @@
+#include "core/SettingsStore.h"
+#include "support/Operator.h"
+#include "widgets/dialogs/HelpDialog.h"
+#include "widgets/dialogs/PasswordDialog.h"
+#include "widgets/dialogs/RenameDialog.h"
+
+#include <QMenu>
+#include <QTest>
+#include <QTextBrowser>
+#include <QTimer>
+
+#include <gmock/gmock.h>
+
+namespace {
+
+bool keypadOpens(const QString& storedCode, const QString& keys)
+{
+    SettingsStore("PasswordDialog").setValue("m_accessCode", storedCode);
+    PasswordDialog dialog;
+    dialog.show();
+    screenshot(dialog);
+    for (const QChar key : keys)
+        click(dialog, QString("m_%1PushButton").arg(key == '#' ? 'x' : key));
+    return dialog.result() == QDialog::Accepted;
+}
+
+} // namespace
+
+TEST(PasswordDialog, OpensOnlyForAStoredCodeOfEightDigits)
+{
+    EXPECT_FALSE(keypadOpens("", "00000000"));
+    EXPECT_FALSE(keypadOpens("1234", "00001234"));
+    EXPECT_FALSE(keypadOpens("1234567#", "1234567#"));
+    EXPECT_FALSE(keypadOpens("00001234", "1234"));
+    EXPECT_FALSE(PasswordDialog::isUnlocked());
+    EXPECT_TRUE(keypadOpens("00001234", "9#00001234"));
+    EXPECT_TRUE(PasswordDialog::isUnlocked());
+}
+
+TEST(RenameDialog, RefusesAnEmptyText)
+{
+    Operator user;
+    RenameDialog dialog("Line");
+    dialog.show();
+    screenshot(dialog);
+    click(dialog, "m_clearPushButton");
+    user.expectMessage("Enter the text");
+    click(dialog, "m_okPushButton");
+    EXPECT_TRUE(dialog.isVisible());
+    enter(dialog, "m_lineEdit", "North\r");
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.text(), "North");
+}
+
+TEST(HelpDialog, WalksBackThroughItsHistoryAndThenCloses)
+{
+    HelpDialog dialog("SettingsCentralWidget");
+    dialog.show();
+    screenshot(dialog);
+    auto& browser = child<QTextBrowser>(dialog);
+    const QString firstPage = browser.toPlainText();
+
+    QTimer::singleShot(0, [] {
+        for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Return})
+            QTest::keyClick(QApplication::activePopupWidget(), key);
+    });
+    emit browser.anchorClicked(QUrl("One@First,Two@Second"));
+    EXPECT_EQ(browser.toPlainText(), "Can not find help for \":/html/eng/Second.html\"");
+
+    emit browser.anchorClicked(QUrl(".."));
+    EXPECT_EQ(browser.toPlainText(), firstPage);
+    EXPECT_TRUE(dialog.isVisible());
+    emit browser.anchorClicked(QUrl(".."));
+    EXPECT_FALSE(dialog.isVisible());
+}
