@@ -46,8 +46,10 @@ void MUpdateCentralWidget::closeEvent(QCloseEvent* event)
 
 void MUpdateCentralWidget::startUpload()
 {
+    if (m_tcpSocket)
+        return;
     const QHostAddress address = typedHostAddress(m_ipAddressLineEdit);
-    if (address.isNull() || m_tcpSocket)
+    if (address.isNull())
         return;
     setControlsEnabled(false);
 

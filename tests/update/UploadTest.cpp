@@ -6,6 +6,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QNetworkDatagram>
 #include <QSignalSpy>
 #include <QUdpSocket>
 
@@ -113,6 +114,60 @@ TEST(Upload, AfterAFailureTheOperatorCanTryAgain)
     UpdateScreen again;
     EXPECT_EQ(child<QLineEdit>(again, "m_ipAddressLineEdit").text(), instrumentAddress);
 }
+
+/// What the stand-in refuses; the program never sends it.
+struct DamagedBlock
+{
+    const char* reason;
+    QByteArray block;
+};
+
+void PrintTo(const DamagedBlock& damaged, std::ostream* out)
+{
+    *out << damaged.reason;
+}
+
+class UploadService : public testing::TestWithParam<DamagedBlock>
+{
+};
+
+TEST_P(UploadService, RefusesADamagedBlockAndSaysSo)
+{
+    Instrument instrument;
+    QSignalSpy refused(&instrument, &UploadServer::s_refused);
+    QUdpSocket progress;
+    ASSERT_TRUE(progress.bind(QHostAddress(instrumentAddress), UploadServer::progressPort));
+    QTcpSocket sender;
+    sender.bind(QHostAddress(instrumentAddress));
+    sender.connectToHost(instrumentAddress, UploadServer::uploadPort);
+    ASSERT_TRUE(waitUntil([&] { return sender.state() == QAbstractSocket::ConnectedState; }));
+    sender.write(GetParam().block);
+    sender.disconnectFromHost();
+
+    ASSERT_TRUE(waitUntil([&] { return refused.count() == 1; }));
+    EXPECT_EQ(refused[0][0].toString(), GetParam().reason);
+    QByteArray last;
+    ASSERT_TRUE(waitUntil([&] {
+        while (progress.hasPendingDatagrams())
+            last = progress.receiveDatagram().data();
+        return last.startsWith("Update failed");
+    }));
+    EXPECT_EQ(last, "Update failed: " + QByteArray(GetParam().reason));
+    EXPECT_EQ(instrument.installed.count(), 0);
+}
+
+const QByteArray content =
+    stringBytes("Elvor") + countBytes(2) + "AB" + countBytes(16) + hex("b86fc6b051f63d73de262d4c34e3a0a9");
+
+INSTANTIATE_TEST_SUITE_P(Blocks, UploadService,
+                         testing::Values(DamagedBlock{"the block is too short", hex("0000")},
+                                         DamagedBlock{"the content is not a zlib stream",
+                                                      hex("00000028") + "not zlib"},
+                                         DamagedBlock{"the content has another length",
+                                                      hex("00000029") + qCompress(content).mid(4)},
+                                         DamagedBlock{"the fields are damaged", qCompress(content + "x")},
+                                         DamagedBlock{"the digest does not match the software",
+                                                      qCompress(QByteArray(content).replace("AB", "AC"))}));
 
 TEST(Upload, RefusesWhatIsNoAddress)
 {
