@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>AddressPresets</name>
+    <message>
+        <source>IP address is not valid</source>
+        <translation>La dirección IP no es válida</translation>
+    </message>
+</context>
+<context>
     <name>Array</name>
     <message>
         <source>Dipole-Dipole</source>
@@ -94,6 +101,29 @@
     <message>
         <source>Help</source>
         <translation>Ayuda</translation>
+    </message>
+</context>
+<context>
+    <name>MSoftwareWizardCentralWidget</name>
+    <message>
+        <source>Software</source>
+        <translation>Software</translation>
+    </message>
+</context>
+<context>
+    <name>MUpdateCentralWidget</name>
+    <message>
+        <source>Update</source>
+        <translation>Actualización</translation>
+    </message>
+    <message>
+        <source>IP address:</source>
+        <translation>Dirección IP:</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <comment>button</comment>
+        <translation>Actualizar</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
 <context>
+    <name>AddressPresets</name>
+    <message>
+        <source>IP address is not valid</source>
+        <translation>Неверный IP-адрес</translation>
+    </message>
+</context>
+<context>
     <name>Array</name>
     <message>
         <source>Dipole-Dipole</source>
@@ -94,6 +101,29 @@
     <message>
         <source>Help</source>
         <translation>Справка</translation>
+    </message>
+</context>
+<context>
+    <name>MSoftwareWizardCentralWidget</name>
+    <message>
+        <source>Software</source>
+        <translation>Программа</translation>
+    </message>
+</context>
+<context>
+    <name>MUpdateCentralWidget</name>
+    <message>
+        <source>Update</source>
+        <translation>Обновление</translation>
+    </message>
+    <message>
+        <source>IP address:</source>
+        <translation>IP-адрес:</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <comment>button</comment>
+        <translation>Обновить</translation>
     </message>
 </context>
 <context>

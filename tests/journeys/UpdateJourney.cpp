@@ -1,0 +1,64 @@
+#include "support/Journey.h"
+#include "support/Sandbox.h"
+#include "upload/UploadServer.h"
+#include "widgets/dialogs/HelpDialog.h"
+
+#include <QCryptographicHash>
+#include <QLabel>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTextBrowser>
+
+namespace {
+
+/// The help page of the current screen, which begins with this heading.
+void expectHelp(Operator& user, const QString& heading)
+{
+    user.expect<HelpDialog>([heading](HelpDialog& dialog) {
+        EXPECT_TRUE(child<QTextBrowser>(dialog).toPlainText().contains("\n" + heading + "\n"));
+        dialog.reject();
+    });
+}
+
+} // namespace
+
+using UpdateJourney = Journey;
+
+TEST_F(UpdateJourney, APackageArrivesIntactAndItsProgressShows)
+{
+    const QByteArray software(70000, 'x');
+    const QByteArray digest = QCryptographicHash::hash(software, QCryptographicHash::Md5);
+    makeFile("binaries/Elvor 7.4.bin", countBytes(quint32(software.size())) + software +
+                                           countBytes(quint32(digest.size())) + digest +
+                                           stringBytes("Elvor"));
+    UploadServer instrument{QHostAddress(loopbackAddress())};
+    ASSERT_TRUE(instrument.listen());
+    QSignalSpy installed(&instrument, &UploadServer::s_installed);
+
+    press("m_updatePushButton");
+    ASSERT_EQ(screenName(), "MSoftwareWizardCentralWidget");
+    const QPointer<QWidget> wizard = &screen();
+    expectHelp(user, "Software");
+    press("m_helpToolButton");
+    press("m_okPushButton");
+    ASSERT_EQ(screenName(), "MUpdateCentralWidget");
+    EXPECT_EQ(window.windowTitle(), "Update");
+
+    expectHelp(user, "Update");
+    press("m_helpToolButton");
+    EXPECT_TRUE(user.isDone());
+    enter(screen(), "m_ipAddressLineEdit", loopbackAddress());
+    press("m_updatePushButton");
+    ASSERT_TRUE(waitUntil([&] { return installed.count() == 1; }));
+    EXPECT_EQ(installed[0][0].toString(), "Elvor");
+    EXPECT_EQ(installed[0][1].toByteArray(), software);
+    const auto& status = child<QLabel>(screen(), "m_statusLabel");
+    EXPECT_TRUE(waitUntil([&] { return status.text() == "Software for Elvor installed, 70000 bytes"; }));
+    settle();
+    screenshot(screen());
+
+    goBack();
+    EXPECT_EQ(screenName(), "WelcomeCentralWidget");
+    settle();
+    EXPECT_TRUE(wizard.isNull()) << "the wizard goes with the upload screen";
+}
