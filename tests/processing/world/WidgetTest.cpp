@@ -220,9 +220,24 @@ TEST_F(World, LooksLikeASurvey)
     scope->setFace(true);
     scope->setGeometry(30, 0.002f, 8, 8, -0.001f, 0, 0);
     m_widget.setCameraPosition({23.5f, 24, 6});
+    m_widget.setScopeMode(true);
+    mouse(QEvent::MouseButtonPress, {512, 300});
 
     const QImage frame = grab();
     screenshot(m_widget);
+    // The mode icon, whole, in the top-left corner.
+    const QImage icon = QPixmap(":/png/Cube.png").toImage();
+    const QImage shown = m_widget.grab().toImage();
+    int opaque = 0;
+    for (int y = 0; y < icon.height(); ++y) {
+        for (int x = 0; x < icon.width(); ++x) {
+            if (icon.pixelColor(x, y).alpha() == 255) {
+                ++opaque;
+                ASSERT_EQ(shown.pixelColor(x, y).rgb(), icon.pixelColor(x, y).rgb()) << x << ", " << y;
+            }
+        }
+    }
+    EXPECT_GT(opaque, 100);
     int drawn = 0;
     for (int y = 0; y < frame.height(); y += 4) {
         for (int x = 0; x < frame.width(); x += 4)
