@@ -97,6 +97,25 @@ TEST_F(World, DrawsItsObjectsInFrontOfTheCamera)
     // The eye moves to world (0, 20, 0), past the point, which is then behind it.
     m_widget.setCameraPosition({0, -20, 0});
     EXPECT_THAT(centre(), IsColor(background));
+
+    // From world (0.5, -1, 0) the red x axis crosses the middle of the picture and the blue z axis runs
+    // down from it, to the left.
+    m_widget.setCameraPosition({0.5f, 1, 0});
+    const QImage frame = grab();
+    // Thin smoothed lines cover their pixels only partly.
+    const auto reddish = [](const QColor& c) { return c.red() > 60 && c.red() > c.green(); };
+    const auto bluish = [](const QColor& c) { return c.blue() > 120 && c.red() < 40 && c.green() < 40; };
+    const auto count = [&](const QRect& area, const std::function<bool(const QColor&)>& matches) {
+        int found = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            for (int x = area.left(); x <= area.right(); ++x)
+                found += matches(frame.pixelColor(x, y)) ? 1 : 0;
+        }
+        return found;
+    };
+    EXPECT_GT(count(QRect(500, 298, 150, 5), reddish), 100);
+    EXPECT_GT(count(QRect(352, 400, 20, 100), bluish), 50);
+    EXPECT_EQ(count(QRect(0, 0, 1024, 290), reddish) + count(QRect(0, 0, 1024, 290), bluish), 0);
 }
 
 TEST_F(World, ABoxFaceIsTranslucentAndDrawnOnlyWhenAsked)
