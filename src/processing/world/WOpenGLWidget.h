@@ -22,6 +22,10 @@ class WObject;
 /// the picture. In fly mode the mouse turns the camera and W/S, A/D, Q/Z fly it (Shift: twice as fast). In
 /// scope mode it changes nothing itself: each frame it hands the owner one scope step through s_controls(),
 /// from inside the repaint. The drawables stay the owner's; one that is deleted must be removed first.
+///
+/// The owner creates and deletes drawables between makeCurrent() and doneCurrent(), so that their programs
+/// are built and freed at once. Where OpenGL is not usable the widget stays blank, those calls do nothing and
+/// the drawables never touch OpenGL; the rest of the window works on.
 class WOpenGLWidget : public QOpenGLWidget, protected QOpenGLFunctions
 {
     Q_OBJECT
@@ -44,7 +48,7 @@ public:
     void setScopeMode(bool scopeMode) { m_keys.setScopeMode(scopeMode); }
 
 signals:
-    void s_controls(WControls constrols);
+    void s_controls(WControls controls);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
