@@ -113,12 +113,12 @@
 <context>
     <name>MUpdateCentralWidget</name>
     <message>
-        <source>Update</source>
-        <translation>Обновление</translation>
-    </message>
-    <message>
         <source>IP address:</source>
         <translation>IP-адрес:</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Обновление</translation>
     </message>
     <message>
         <source>Update</source>
