@@ -1,40 +1,10 @@
+#include "SessionBytes.h"
 #include "core/storage/Streams.h"
 #include "session/data/SWlConfiguration.h"
-#include "support/Bytes.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-QByteArray boolVariant(bool value)
-{
-    return hex("00000001 00") + (value ? hex("01") : hex("00"));
-}
-
-QByteArray intVariant(qint32 value)
-{
-    return hex("00000002 00") + countBytes(quint32(value));
-}
-
-/// A float variant holds the double of the float.
-QByteArray floatVariant(const char* doubleDigits)
-{
-    return hex("00000026 00") + hex(doubleDigits);
-}
-
-QByteArray stringListImage(const QStringList& strings)
-{
-    QByteArray bytes = countBytes(quint32(strings.size()));
-    for (const QString& string : strings)
-        bytes += stringBytes(string);
-    return imageVariant(bytes);
-}
-
-QByteArray electrodesImage(const char* digits)
-{
-    const QByteArray electrodes = hex(digits);
-    return imageVariant(countBytes(quint32(electrodes.size())) + electrodes);
-}
 
 SWlConfiguration twoProbeConfiguration()
 {
@@ -57,14 +27,14 @@ SWlConfiguration twoProbeConfiguration()
 }
 
 const QByteArray unusedSpBytes = memberMapBytes({
-    {"m_names", stringListImage({})},
+    {"m_names", imageVariant(stringListBytes({}))},
     {"m_nElectrodes", electrodesImage("")},
     {"m_mElectrodes", electrodesImage("")},
     {"m_enabled", boolVariant(false)},
 });
 
 const QByteArray ripBytes = memberMapBytes({
-    {"m_names", stringListImage({"L[AM=1;MN=2]"})},
+    {"m_names", imageVariant(stringListBytes({"L[AM=1;MN=2]"}))},
     {"m_nElectrodes", electrodesImage("04")},
     {"m_mElectrodes", electrodesImage("02")},
     {"m_enabled", boolVariant(true)},
