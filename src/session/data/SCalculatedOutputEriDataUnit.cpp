@@ -3,6 +3,7 @@
 #include "core/Numeric.h"
 #include "core/storage/MemberMap.h"
 #include "models/Instrument.h"
+#include "session/data/SCrpDataInfo.h"
 #include "session/data/SEriDataInfo.h"
 #include "session/data/SInputEriDataUnit.h"
 #include "session/data/SProcessedOutputEriDataUnit.h"

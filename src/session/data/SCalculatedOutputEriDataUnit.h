@@ -4,6 +4,7 @@
 
 #include <QMap>
 
+class SCrpDataInfo;
 class SEriDataInfo;
 class SInputEriDataUnit;
 class SProcessedOutputEriDataUnit;
@@ -20,6 +21,9 @@ public:
     /// Electrodes where the session's electrode table puts them.
     SCalculatedOutputEriDataUnit(const SEriDataInfo& info, const SInputEriDataUnit& input,
                                  const SProcessedOutputEriDataUnit& processed);
+
+    /// A towed array: every electrode on the x axis at its offset, whatever its address.
+    SCalculatedOutputEriDataUnit(const SCrpDataInfo& info, const SProcessedOutputEriDataUnit& processed);
 
     /// A well-logging cable of electrodes `electrodesSpacing` metres apart, numbered from the top. Also gives
     /// each channel its local focus. An unknown model leaves the remote electrodes unknown, and so the
