@@ -1,5 +1,6 @@
 #pragma once
 
+#include "EriBytes.h"
 #include "core/storage/Files.h"
 #include "support/Bytes.h"
 
@@ -7,13 +8,7 @@
 
 #include <gtest/gtest.h>
 
-// Spelling out the variants and images of session documents.
-
-QByteArray boolVariant(bool value);
-QByteArray intVariant(qint32 value);
-QByteArray stringVariant(const QString& text);
-/// A float variant holds the double of the float: floatVariant("3FE0000000000000") is 0.5.
-QByteArray floatVariant(const char* doubleDigits);
+// Spelling out the images of session documents.
 
 QByteArray stringListBytes(const QStringList& strings);
 /// A count and one byte per electrode number.
