@@ -16,7 +16,7 @@ class SWlData : public Persistent
 public:
     const QList<SWlDataUnit>& inputWlData() const { return m_inputWlData; }
     void setInputWlData(const QList<SWlDataUnit>& depths) { m_inputWlData = depths; }
-    /// The list must not be empty.
+    /// Callers remove only the element they worked on; an empty list stays empty.
     void removeFirstInputWlDataUnit();
 
     const QList<SWlDataUnit>& outputWlData() const { return m_outputWlData; }

@@ -46,9 +46,10 @@ void SWlDataUnit::listMembers(MemberMap& map)
     map.variant("m_depth", m_depth);
     map.image("m_inputEriData", m_inputEriData);
     map.image("m_inputSpData", m_inputSpData);
-    // A depth not measured yet has no results, whatever the map holds.
+    // A depth not measured yet has no results, whatever the map holds. The results hold every sample of
+    // the depth, so they go to the file without a copy in memory.
     if (m_output) {
-        map.image("m_outputEriData", m_outputEriData);
-        map.image("m_outputSpData", m_outputSpData);
+        map.largeImage("m_outputEriData", m_outputEriData);
+        map.largeImage("m_outputSpData", m_outputSpData);
     }
 }

@@ -21,7 +21,7 @@ public:
 
     const QList<SEriDataUnit>& inputEriData() const { return m_inputEriData; }
     void setInputEriData(const QList<SEriDataUnit>& units) { m_inputEriData = units; }
-    /// The list must not be empty.
+    /// Callers remove only the element they worked on; an empty list stays empty.
     void removeFirstInputEriDataUnit();
 
     /// Setting or appending marks the depth measured, even with nothing in it.
@@ -31,7 +31,7 @@ public:
 
     const QList<SSpDataUnit>& inputSpData() const { return m_inputSpData; }
     void setInputSpData(const QList<SSpDataUnit>& units) { m_inputSpData = units; }
-    /// The list must not be empty.
+    /// Callers remove only the element they worked on; an empty list stays empty.
     void removeFirstInputSpDataUnit();
 
     /// Setting or appending marks the depth measured, even with nothing in it.
