@@ -15,7 +15,7 @@ QByteArray stringListBytes(const QStringList& strings);
 QByteArray electrodesImage(const char* digits);
 
 /// Writes `document` as a session file, checks that the file is the magic followed by `body`, then that
-/// no shorter piece of the file is read and that the document handed to the reader is left as it was.
+/// no cut copy of the file is read and that the document handed to the reader is left as it was.
 template <class Document>
 void expectCutFilesCorrupted(FileResult (*write)(const QString&, const Document&),
                              FileResult (*read)(const QString&, Document&), const QString& magic,

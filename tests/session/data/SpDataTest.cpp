@@ -61,7 +61,7 @@ const QByteArray inputBytes =
     memberMapBytes({{"m_cgmnx", imageVariant(hex("00000001 00 00000001 0001 0002"))}});
 
 const QByteArray outputBytes = memberMapBytes({
-    // Local date and time: Julian day, milliseconds since midnight, time spec.
+    // Local date and time: Julian day, milliseconds since midnight, 0 for local time.
     {"m_timeStamp", imageVariant(hex("0000000000258B10 02255100 00"))},
     {"m_channelsOutputSpDataSubUnits",
      imageVariant(
