@@ -1,0 +1,23 @@
+#pragma once
+
+#include <memory>
+
+class QwtLinearColorMap;
+
+/// The values over which a project colours its lines: the scheme's colours sit at values spaced evenly on a
+/// logarithmic scale from the minimum to the maximum. Not stored.
+class PColorRange
+{
+public:
+    void setRange(float minimum, float maximum);
+
+    float minimum() const { return m_minimum; }
+    float maximum() const { return m_maximum; }
+
+    /// Over the scheme of the processing options; for 0 < minimum < maximum.
+    std::unique_ptr<QwtLinearColorMap> colorMap() const;
+
+private:
+    float m_minimum = -1;
+    float m_maximum = -1;
+};

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "processing/data/PData.h"
+
+#include <QString>
+#include <QTextStream>
+
+// Number texts and common line tests of the project exports.
+
+inline constexpr char lineEnd[] = "\r\n";
+
+/// Exactly `decimals` digits after the point; inf, -inf and nan as such.
+inline QString fixed(double value, int decimals)
+{
+    return QString::number(value, 'f', decimals);
+}
+
+/// Six significant digits without trailing zeros, in exponent form below 1e-4 and from 1e6.
+inline QString general(double value)
+{
+    return QString::number(value, 'g', 6);
+}
+
+inline bool isExportable(const PLine& line)
+{
+    return line.isActive() && line.isEnabled() && line.isInside();
+}
+
+/// mV / mA, without a test of the current.
+inline float resistance(const PLine& line)
+{
+    return line.inputVoltage() / line.outputCurrent();
+}
+
+/// In ms: 1000/60 as a float, or 20.
+float samplePeriod(const SEriSettings& settings);
+
+/// The IP settings when the caller asks for IP columns and the lines agree on them.
+struct IpColumns
+{
+    bool present = false;
+    SEriSettings settings;
+    float period = 0;
+    quint16 pauseSamples = 1; ///< 0 is taken as 1.
+};
+IpColumns ipColumns(const PData& data, bool ipCurve);
+
+/// The mean of the line's decay curve over a window; nan where the curve has no such sample.
+float windowValue(const PData& data, const PLine& line, const QVector<quint16>& window);
+
+QString timeStampText(const QDateTime& timeStamp);

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "processing/data/PData.h"
+
+#include <QList>
+#include <QSet>
+#include <QVector>
+
+class QTextStream;
+
+// The project as text for outside inversion and spreadsheet programs. A writer writes the lines that are
+// active, enabled and inside the scope, in ascending key, ends every line with CR LF, and reads nothing but
+// the project; numbers never follow the user's locale. Write errors stay in the stream's device.
+
+void exportBert(const PData& data, QTextStream& out, bool chargeability, bool yPositions, bool threeD);
+void exportRes2dinv(const PData& data, QTextStream& out, const QString& title, bool chargeability,
+                    bool yPositions);
+void exportRes3dinv(const PData& data, QTextStream& out, const QString& title, bool chargeability);
+void exportZondres2d(const PData& data, QTextStream& out, bool chargeability, bool ipCurve, int ipWindows,
+                     bool yPositions);
+void exportErtlab(const PData& data, QTextStream& out, bool chargeability);
+void exportProsys(const PData& data, QTextStream& out, bool chargeability, bool ipCurve, int ipWindows);
+/// All lines, or only those of `lxs` (the header is always written).
+void exportExcel(const PData& data, QTextStream& out, bool ipCurve, const QSet<quint32>* lxs);
+
+// What the writers share.
+
+/// The measuring settings of the exportable lines when they agree in sample rate, pause delay and pause
+/// samples; false when they do not, or when there is no such line.
+bool commonEriSettings(const PData& data, SEriSettings& settings);
+
+/// The pause sample indices cut into windows of equal width (rounded up); the last takes what is left.
+QList<QVector<quint16>> ipWindows(quint16 samples, quint16 windows);
+
+bool isOnSurface(const QVector3D& position);
+
+/// 16777216 for a coordinate of a remote electrode.
+float remoteCoordinate(float value);
+
+/// The distinct horizontal coordinates of the surface lines' electrodes that are not remote, and the smallest
+/// spacing above a millimetre between them (FLT_MAX when there is none).
+void surfaceGrid(const PData& data, quint16& nx, quint16& ny, float& dx, float& dy, int& count);
+/// hub << 8 | (ax + 1): each hub of each arrangement is a cable of its own.
+quint16 cableNumber(quint8 ax, quint8 hub);
+/// 2 on the surface, 1 buried; -2 and -1 for remote ones.
+int electrodeType(const QVector3D& position);
+/// Electrode 0 is 1000.
+int electrodeId(quint8 electrode);

@@ -1,0 +1,124 @@
+#include "processing/data/PHeaders.h"
+#include "processing/export/ExportText.h"
+#include "processing/export/ProjectExports.h"
+
+#include <QObject>
+
+namespace {
+
+QString groupName(const PData& data, quint32 lx)
+{
+    return data.gxGroupsNamesActives().value(PData::groupOf(lx)).first;
+}
+
+/// How the spreadsheet writes an attribute: counts as integers, volts and watts whole, the rest to the mm.
+QString excelField(const PLine& line, int id)
+{
+    switch (id) {
+    case PHeaders::Timestamp:
+        return timeStampText(line.timeStamp());
+    case 5:
+    case 6:
+    case 7:
+    case 11:
+    case 12:
+    case 16:
+    case 17:
+    case 21:
+    case 22:
+        return QString::number(qint64(PHeaders::value(line, id)));
+    case 31:
+    case 32:
+        return fixed(PHeaders::value(line, id), 0);
+    default:
+        return fixed(PHeaders::value(line, id), 3);
+    }
+}
+
+} // namespace
+
+void exportProsys(const PData& data, QTextStream& out, bool chargeability, bool ipCurve, int ipWindowCount)
+{
+    const IpColumns ip = ipColumns(data, ipCurve);
+    QList<QVector<quint16>> windows;
+    out << "#";
+    for (int column = 1; column <= 12; ++column)
+        out << ",Spa." << column;
+    out << ",In,Vab,Pab,Rab,Channel,Vp,Rho" << (chargeability ? ",M" : "") << ",Dev.,Date,Name";
+    if (ip.present) {
+        windows = ipWindows(ip.pauseSamples, quint16(ipWindowCount));
+        out << ",Time,Mdly";
+        for (int k = 1; k <= windows.size(); ++k)
+            out << ",TM" << k;
+        for (int k = 1; k <= windows.size(); ++k)
+            out << ",M" << k;
+    }
+    out << lineEnd;
+
+    int row = 0;
+    for (auto entry = data.lxLines().cbegin(); entry != data.lxLines().cend(); ++entry) {
+        const PLine& line = entry.value();
+        if (!isExportable(line))
+            continue;
+        const QVector3D* positions[] = {&line.aElectrodePosition(), &line.bElectrodePosition(),
+                                        &line.mElectrodePosition(), &line.nElectrodePosition()};
+        out << ++row;
+        for (const QVector3D* position : positions)
+            out << ',' << fixed(double(remoteCoordinate(position->x())), 3);
+        for (const QVector3D* position : positions)
+            out << ',' << fixed(double(remoteCoordinate(position->y())), 3);
+        for (const QVector3D* position : positions)
+            out << ',' << fixed(double(position->z()), 3);
+        out << ',' << fixed(double(line.outputCurrent()), 3) << ',' << fixed(double(line.outputVoltage()), 0)
+            << ',' << fixed(double(line.outputPower()), 0) << ','
+            << fixed(double(line.outputResistance() / 1000), 3) << ',' << line.receiverChannel() << ','
+            << fixed(double(line.inputVoltage()), 3) << ',' << fixed(double(line.resistivity()), 3);
+        if (chargeability)
+            out << ',' << fixed(double(line.chargeability()), 3);
+        out << ',' << fixed(double(line.coefficientOfVariation()), 3) << ','
+            << timeStampText(line.timeStamp()) << ',' << groupName(data, entry.key()).replace(',', '.');
+        if (ip.present) {
+            const SEriSettings& settings = ip.settings;
+            out << ','
+                << general(double(float(settings.pulseDelay()) + float(settings.pulseSamples()) * ip.period))
+                << ',' << settings.pauseDelay();
+            for (const QVector<quint16>& window : qAsConst(windows))
+                out << ',' << general(double(float(window.size()) * ip.period));
+            for (const QVector<quint16>& window : qAsConst(windows))
+                out << ',' << fixed(double(windowValue(data, line, window) / line.inputVoltage() * 1000), 4);
+        }
+        out << lineEnd;
+    }
+}
+
+void exportExcel(const PData& data, QTextStream& out, bool ipCurve, const QSet<quint32>* lxs)
+{
+    const IpColumns ip = ipColumns(data, ipCurve);
+    const QMap<int, QString>& captions = PHeaders::captions();
+    for (int id = PHeaders::Timestamp; id <= PHeaders::CoefficientOfVariation; ++id)
+        out << (id == PHeaders::Timestamp ? "" : ",") << captions.value(id);
+    if (ip.present) {
+        const QString pattern = QString("IP@%1%2 [%3]");
+        for (int i = 0; i < ip.pauseSamples; ++i) {
+            const float time = float(ip.settings.pauseDelay()) + float(i) * ip.period;
+            out << ',' << pattern.arg(general(double(time)), QObject::tr("msec"), QObject::tr("mV"));
+        }
+    }
+    out << lineEnd;
+
+    for (auto entry = data.lxLines().cbegin(); entry != data.lxLines().cend(); ++entry) {
+        const PLine& line = entry.value();
+        if (!isExportable(line) || (lxs && !lxs->contains(entry.key())))
+            continue;
+        for (int id = PHeaders::Timestamp; id <= PHeaders::CoefficientOfVariation; ++id)
+            out << (id == PHeaders::Timestamp ? "" : ",") << excelField(line, id);
+        if (ip.present) {
+            const auto signal = data.sxInputVoltageSignals().constFind(line.sxInputVoltage());
+            if (signal != data.sxInputVoltageSignals().cend()) {
+                for (float value : signal->reconstructedPauseSamples())
+                    out << ',' << fixed(double(value), 3);
+            }
+        }
+        out << lineEnd;
+    }
+}

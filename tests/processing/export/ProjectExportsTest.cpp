@@ -1,0 +1,384 @@
+#include "processing/export/ProjectExports.h"
+
+#include <QTextStream>
+
+#include <gtest/gtest.h>
+
+#include <cfloat>
+
+namespace {
+
+constexpr quint32 lx(quint8 gx, quint32 n)
+{
+    return quint32(gx) << 24 | n;
+}
+
+struct LineValues
+{
+    quint32 lx;
+    bool enabled;
+    quint8 channel;
+    quint8 electrodes[4];
+    QVector3D positions[4];
+    float inputVoltage;
+    float outputCurrent;
+    float outputVoltage;
+    float outputPower;
+    float outputResistance;
+    float resistivity;
+    float chargeability;
+    float coefficientOfVariation;
+    QVector3D focus;
+    float geometricFactor;
+    quint32 sx;
+};
+
+constexpr float remote = 999999;
+
+/// A Wenner line, a pole-dipole line with B remote, a disabled line, a line with buried potential electrodes
+/// and a line whose N lies far off to the side; two groups, one arrangement.
+PData fixture()
+{
+    const LineValues values[] = {
+        {lx(0, 1),
+         true,
+         1,
+         {1, 4, 2, 3},
+         {{0, 0, 0}, {3, 0, 0}, {1, 0, 0}, {2, 0, 0}},
+         10,
+         100,
+         99.6F,
+         9.96F,
+         996,
+         1.884956F,
+         12.5F,
+         0.5F,
+         {1.5F, 0, 0.52F},
+         18.849556F,
+         1},
+        {lx(0, 2),
+         true,
+         2,
+         {2, 9, 3, 4},
+         {{1, 0, 0}, {remote, 0, 0}, {2, 0, 0}, {3, 0, 0}},
+         -5,
+         50,
+         48,
+         2.4F,
+         960,
+         -12.566371F,
+         3,
+         2,
+         {2.5F, 0, 0.5F},
+         25.132741F,
+         2},
+        {lx(0, 3),
+         false,
+         1,
+         {7, 8, 7, 8},
+         {{7, 0, 0}, {8, 0, 0}, {7, 0, 0}, {8, 0, 0}},
+         1,
+         1,
+         1,
+         1,
+         1,
+         1,
+         1,
+         1,
+         {7.5F, 0, 0},
+         1,
+         0},
+        {lx(1, 4),
+         true,
+         1,
+         {1, 4, 5, 6},
+         {{0, 0, 0}, {3, 0, 0}, {1, 0, 12.5F}, {2, 0, 12.5F}},
+         20,
+         100,
+         99.6F,
+         9.96F,
+         996,
+         5,
+         0,
+         1,
+         {1.5F, 0, 13},
+         10,
+         3},
+        {lx(1, 5),
+         true,
+         3,
+         {1, 4, 2, 10},
+         {{0, 0, 0}, {3, 0, 0}, {1, 0, 0}, {5, remote, 0}},
+         6,
+         100,
+         99.6F,
+         9.96F,
+         996,
+         3.77F,
+         0,
+         0.25F,
+         {1, 0, 0.5F},
+         12,
+         0},
+    };
+
+    PData data;
+    PData::Lines lines;
+    QMap<quint8, QVector3D> electrodes;
+    for (const LineValues& value : values) {
+        PLine line;
+        line.setActive(true);
+        line.setInside(true);
+        line.setEnabled(value.enabled);
+        line.setArrangement(0);
+        line.setReceiverChannel(value.channel);
+        line.setAHub(0);
+        line.setBHub(0);
+        line.setMHub(0);
+        line.setNHub(0);
+        line.setAElectrode(value.electrodes[0]);
+        line.setBElectrode(value.electrodes[1]);
+        line.setMElectrode(value.electrodes[2]);
+        line.setNElectrode(value.electrodes[3]);
+        line.setAElectrodePosition(value.positions[0]);
+        line.setBElectrodePosition(value.positions[1]);
+        line.setMElectrodePosition(value.positions[2]);
+        line.setNElectrodePosition(value.positions[3]);
+        for (int i = 0; i < 4; ++i)
+            electrodes.insert(value.electrodes[i], value.positions[i]);
+        line.setInputVoltage(value.inputVoltage);
+        line.setOutputCurrent(value.outputCurrent);
+        line.setOutputVoltage(value.outputVoltage);
+        line.setOutputPower(value.outputPower);
+        line.setOutputResistance(value.outputResistance);
+        line.setResistivity(value.resistivity);
+        line.setChargeability(value.chargeability);
+        line.setCoefficientOfVariation(value.coefficientOfVariation);
+        line.setFocus(value.focus);
+        line.setGeometricFactor(value.geometricFactor);
+        line.setSxInputVoltage(value.sx);
+        line.setTimeStamp(QDateTime(QDate(2024, 3, 7), QTime(14, 5, 9)));
+        lines.insert(value.lx, line);
+    }
+    data.setLxLines(lines);
+    data.setGxGroupsNamesActives({{0, {"Line 1, north", true}}, {1, {"B", true}}});
+
+    SEriSettings settings;
+    settings.setPulseDelay(40);
+    settings.setPulseSamples(10);
+    settings.setPauseDelay(20);
+    settings.setPauseSamples(4);
+    PArrangement arrangement;
+    arrangement.setEriSettings(settings);
+    arrangement.setHubsElectrodesPositions({{0, electrodes}});
+    data.setAxArrangements({{0, arrangement}});
+
+    PData::Signals signalMap;
+    const QVector<float> curves[] = {{4, 3, 2, 1}, {2, 1}, {8, 6, 4, 2}};
+    for (quint32 sx = 1; sx <= 3; ++sx) {
+        // Pauses whose stack gives the curve: +c, -c, +c.
+        QList<PSignal::Samples> pauses;
+        for (float sign : {1.0F, -1.0F, 1.0F}) {
+            PSignal::Samples pause;
+            for (float value : curves[sx - 1])
+                pause << qMakePair(sign * value, true);
+            pauses << pause;
+        }
+        PSignal signal;
+        signal.setPauseSamplesBeginningsTimeStamps({0, 100, 200});
+        signal.setPauseSamplesEnabled(pauses);
+        signal.reconstructPauseSamples();
+        signalMap.insert(sx, signal);
+    }
+    data.setSxInputVoltageSignals(signalMap);
+    return data;
+}
+
+QString lines(const QStringList& rows)
+{
+    return rows.join("\r\n") + "\r\n";
+}
+
+template <class Write>
+QString written(Write write)
+{
+    QString text;
+    QTextStream out(&text);
+    write(out);
+    out.flush();
+    return text;
+}
+
+} // namespace
+
+TEST(ProjectExports, Bert)
+{
+    const PData data = fixture();
+    EXPECT_EQ(written([&](QTextStream& out) { exportBert(data, out, false, false, false); }),
+              lines({"6", "# x z", "0.000 0.000", "3.000 0.000", "1.000 0.000", "2.000 0.000", "1.000 12.500",
+                     "2.000 12.500", "4", "# a b m n R", "1 2 3 4 0.1", "3 0 4 2 -0.1", "1 2 5 6 0.2",
+                     "1 2 3 0 0.06"}));
+    EXPECT_EQ(written([&](QTextStream& out) { exportBert(data, out, true, false, true); }),
+              lines({"6", "# x y z", "0.000 0.000 0.000", "3.000 0.000 0.000", "1.000 0.000 0.000",
+                     "2.000 0.000 0.000", "1.000 0.000 12.500", "2.000 0.000 12.500", "4", "# a b m n R ip",
+                     "1 2 3 4 0.1 12.5", "3 0 4 2 -0.1 3", "1 2 5 6 0.2 0", "1 2 3 0 0.06 0"}));
+}
+
+TEST(ProjectExports, Res2dinvAndRes3dinv)
+{
+    const PData data = fixture();
+    // The buried line is left out; N far off to the side is remote, and the lone potential electrode of
+    // A B M goes first.
+    EXPECT_EQ(written([&](QTextStream& out) { exportRes2dinv(data, out, "Line", false, false); }),
+              lines({"Line", "1.000", "11", "0", "Type of measurement (0=app. resistivity,1=resistance)", "1",
+                     "3", "1", "0", "4 0.000 0 3.000 0 1.000 0 2.000 0 0.1 ",
+                     "3 1.000 0 2.000 0 3.000 0 -0.1 ", "3 1.000 0 0.000 0 3.000 0 0.06 "}));
+    EXPECT_EQ(written([&](QTextStream& out) { exportRes3dinv(data, out, "Line", true); }),
+              lines({"Line", "4", "1", "1.000", "340282346638528859811704183484516925440.000", "11", "0",
+                     "Type of measurement (0=app. resistivity,1=resistance)", "1", "3", "IP present",
+                     "Chargeability", "mV/V", "100, 100",
+                     "4 0.000 0.000 3.000 0.000 1.000 0.000 2.000 0.000 0.1 12.5",
+                     "3 1.000 0.000 2.000 0.000 3.000 0.000 -0.1 3",
+                     "3 1.000 0.000 0.000 0.000 3.000 0.000 0.06 0"}));
+}
+
+TEST(ProjectExports, Zondres2d)
+{
+    const PData data = fixture();
+    EXPECT_EQ(written([&](QTextStream& out) { exportZondres2d(data, out, true, true, 2, false); }),
+              lines({"time_#chann 0.02 0.06", "C1 C1z C2 C2z P1 P1z P2 P2z S_Res Eta_a ipi1 ipi2",
+                     "0.000 0.000 3.000 0.000 1.000 0.000 2.000 0.000 0.1 1.25 3.500 1.500",
+                     "1.000 0.000 * 0.000 2.000 0.000 3.000 0.000 -0.1 0.3 1.500 nan",
+                     "0.000 0.000 3.000 0.000 1.000 12.500 2.000 12.500 0.2 0 7.000 3.000",
+                     "0.000 0.000 3.000 0.000 1.000 0.000 * 0.000 0.06 0 nan nan"}));
+}
+
+TEST(ProjectExports, Ertlab)
+{
+    const PData data = fixture();
+    const QString text = written([&](QTextStream& out) { exportErtlab(data, out, true); });
+    EXPECT_TRUE(text.startsWith(lines({"#elec_no_cable= 1", "#elec_cable_col= 1"})));
+    EXPECT_TRUE(
+        text.contains(lines({"#data_std_res_col= 12", "#data_ip_wind_col= 13", "#data_std_ip_col= -1"})));
+    const int start = text.indexOf("#elec_start");
+    EXPECT_EQ(
+        text.mid(start),
+        lines({"#elec_start", "1 1 0.000 0.000 0.000 2", "1 2 1.000 0.000 0.000 2", "1 3 2.000 0.000 0.000 2",
+               "1 4 3.000 0.000 0.000 2", "1 5 1.000 0.000 -12.500 1", "1 6 2.000 0.000 -12.500 1",
+               "1 9 999999.000 0.000 0.000 -2", "1 10 5.000 999999.000 0.000 -2", "#elec_end", "",
+               "#data_start", "1 1 1 1 4 1 2 1 3 0.1 100 0.5 12.5", "2 1 2 1 9 1 3 1 4 -0.1 50 2 3",
+               "3 1 1 1 4 1 5 1 6 0.2 100 1 0", "4 1 1 1 4 1 2 1 10 0.06 100 0.25 0", "#data_end"}));
+    EXPECT_EQ(cableNumber(2, 1), 259);
+    EXPECT_EQ(electrodeId(0), 1000);
+    EXPECT_EQ(electrodeType({remote, 0, 3}), -1);
+}
+
+TEST(ProjectExports, Prosys)
+{
+    const PData data = fixture();
+    const QString stamp = ",07.03.2024 14.05.09,";
+    EXPECT_EQ(written([&](QTextStream& out) { exportProsys(data, out, true, true, 2); }),
+              lines({"#,Spa.1,Spa.2,Spa.3,Spa.4,Spa.5,Spa.6,Spa.7,Spa.8,Spa.9,Spa.10,Spa.11,Spa.12,In,Vab,"
+                     "Pab,Rab,Channel,"
+                     "Vp,Rho,M,Dev.,Date,Name,Time,Mdly,TM1,TM2,M1,M2",
+                     "1,0.000,3.000,1.000,2.000,0.000,0.000,0.000,0.000,0.000,0.000,0.000,0.000,100.000,100,"
+                     "10,0.996,1,"
+                     "10.000,1.885,12.500,0.500" +
+                         stamp + "Line 1. north,240,20,40,40,350.0000,150.0000",
+                     "2,1.000,16777216.000,2.000,3.000,0.000,0.000,0.000,0.000,0.000,0.000,0.000,0.000,50."
+                     "000,48,2,0.960,2,"
+                     "-5.000,-12.566,3.000,2.000" +
+                         stamp + "Line 1. north,240,20,40,40,-300.0000,nan",
+                     "3,0.000,3.000,1.000,2.000,0.000,0.000,0.000,0.000,0.000,0.000,12.500,12.500,100.000,"
+                     "100,10,0.996,1,"
+                     "20.000,5.000,0.000,1.000" +
+                         stamp + "B,240,20,40,40,350.0000,150.0000",
+                     "4,0.000,3.000,1.000,5.000,0.000,0.000,0.000,16777216.000,0.000,0.000,0.000,0.000,100."
+                     "000,100,10,0.996,"
+                     "3,6.000,3.770,0.000,0.250" +
+                         stamp + "B,240,20,40,40,nan,nan"}));
+}
+
+TEST(ProjectExports, ExcelOfASelection)
+{
+    const PData data = fixture();
+    const QSet<quint32> selection = {lx(0, 1), lx(0, 3)};
+    EXPECT_EQ(
+        written([&](QTextStream& out) { exportExcel(data, out, true, &selection); }),
+        lines({"TS,RC,AH,AE,AX [m],AY [m],AZ [m],BH,BE,BX [m],BY [m],BZ [m],MH,ME,MX [m],MY [m],MZ [m],NH,NE,"
+               "NX [m],NY [m],NZ [m],GF [m],FX [m],FY [m],FZ [m],OC [mA],OV [V],OP [W],OR [Ohm],IV [mV],AV "
+               "[mV],"
+               "RE [Ohm*m],CH [mV/V],CV [%],IP@20msec [mV],IP@40msec [mV],IP@60msec [mV],IP@80msec [mV]",
+               "07.03.2024 14.05.09,1,1,1,0.000,0.000,0.000,1,4,3.000,0.000,0.000,1,2,1.000,0.000,0.000,1,3,"
+               "2.000,0.000,0.000,18.850,1.500,0.000,0.520,100.000,100,10,996.000,10.000,10.000,1.885,12.500,"
+               "0.500,4.000,3.000,2.000,1.000"}));
+}
+
+TEST(ProjectExports, IpColumnsNeedAgreeingSettings)
+{
+    PData data = fixture();
+    PData::Arrangements arrangements = data.axArrangements();
+    SEriSettings other = arrangements[0].eriSettings();
+    other.setPulseDelay(80);
+    arrangements[1].setEriSettings(other);
+    PData::Lines lines = data.lxLines();
+    lines[lx(1, 4)].setArrangement(1);
+    data.setAxArrangements(arrangements);
+    data.setLxLines(lines);
+    SEriSettings common;
+    EXPECT_TRUE(commonEriSettings(data, common));
+
+    other.setPauseDelay(30);
+    arrangements[1].setEriSettings(other);
+    data.setAxArrangements(arrangements);
+    EXPECT_FALSE(commonEriSettings(data, common));
+    EXPECT_TRUE(written([&](QTextStream& out) {
+                    exportZondres2d(data, out, false, true, 2, false);
+                }).startsWith("C1 C1z C2 C2z P1 P1z P2 P2z S_Res\r\n"));
+    EXPECT_FALSE(commonEriSettings(PData(), common));
+}
+
+TEST(ProjectExports, EmptyProjects)
+{
+    const PData empty;
+    EXPECT_EQ(written([&](QTextStream& out) { exportBert(empty, out, true, false, false); }),
+              lines({"0", "# x z", "0", "# a b m n R ip"}));
+    EXPECT_EQ(written([&](QTextStream& out) { exportRes2dinv(empty, out, "T", false, false); }),
+              lines({"T", "340282346638528859811704183484516925440.000", "11", "0",
+                     "Type of measurement (0=app. resistivity,1=resistance)", "1", "0", "1", "0"}));
+    EXPECT_EQ(written([&](QTextStream& out) { exportErtlab(empty, out, false); }).right(60),
+              QString(lines({"#data_ip_scale= 1000", "", "#elec_start", "#elec_end", "", "#data_start",
+                             "#data_end"}))
+                  .right(60));
+}
+
+TEST(ProjectExports, IpWindowsAndNumberTexts)
+{
+    const auto sizes = [](quint16 samples, quint16 windows) {
+        QVector<int> result;
+        for (const QVector<quint16>& window : ipWindows(samples, windows))
+            result << window.size();
+        return result;
+    };
+    EXPECT_EQ(sizes(20, 20), QVector<int>(20, 1));
+    EXPECT_EQ(sizes(10, 20), QVector<int>(10, 1));
+    EXPECT_EQ(sizes(45, 20), QVector<int>(15, 3));
+    EXPECT_EQ(sizes(50, 20), QVector<int>(16, 3) << 2);
+    EXPECT_EQ(sizes(41, 20), QVector<int>(13, 3) << 2);
+    EXPECT_TRUE(ipWindows(0, 5).isEmpty());
+    EXPECT_EQ(ipWindows(1, 20), (QList<QVector<quint16>>{{0}}));
+    EXPECT_EQ(remoteCoordinate(-1000000), 16777216);
+    EXPECT_EQ(remoteCoordinate(99999), 99999);
+
+    quint16 nx = 0;
+    quint16 ny = 0;
+    float dx = 0;
+    float dy = 0;
+    int count = 0;
+    surfaceGrid(fixture(), nx, ny, dx, dy, count);
+    EXPECT_EQ(nx, 4);
+    EXPECT_EQ(ny, 1);
+    EXPECT_EQ(dx, 1);
+    EXPECT_EQ(dy, FLT_MAX);
+    EXPECT_EQ(count, 3);
+}
