@@ -134,6 +134,128 @@
     </message>
 </context>
 <context>
+    <name>PDataMaker</name>
+    <message>
+        <source>can not find %1 electrode &quot;%2&quot; in electrodes arrangement</source>
+        <translation>no se encuentra el electrodo %1 «%2» en la disposición de electrodos</translation>
+    </message>
+    <message>
+        <source>No data to work with</source>
+        <translation>No hay datos para procesar</translation>
+    </message>
+    <message>
+        <source>Can not add more data to this project</source>
+        <translation>No se pueden añadir más datos a este proyecto</translation>
+    </message>
+</context>
+<context>
+    <name>PHeaders</name>
+    <message>
+        <source>m</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>mA</source>
+        <translation>mA</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation>W</translation>
+    </message>
+    <message>
+        <source>Ohm</source>
+        <translation>Ohm</translation>
+    </message>
+    <message>
+        <source>mV</source>
+        <translation>mV</translation>
+    </message>
+    <message>
+        <source>Line identifier</source>
+        <translation>Identificador de la medición</translation>
+    </message>
+    <message>
+        <source>Marked</source>
+        <translation>Marcada</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>Habilitada</translation>
+    </message>
+    <message>
+        <source>Timestamp</source>
+        <translation>Fecha y hora</translation>
+    </message>
+    <message>
+        <source>Receiver channel</source>
+        <translation>Canal del receptor</translation>
+    </message>
+    <message>
+        <source>%1 hub</source>
+        <translation>Conmutador del electrodo %1</translation>
+    </message>
+    <message>
+        <source>%1 electrode</source>
+        <translation>Electrodo %1</translation>
+    </message>
+    <message>
+        <source>%1 electrode %2 position</source>
+        <translation>Posición %2 del electrodo %1</translation>
+    </message>
+    <message>
+        <source>Geometric factor</source>
+        <translation>Factor geométrico</translation>
+    </message>
+    <message>
+        <source>Focus %1 position</source>
+        <translation>Posición %1 del punto de atribución</translation>
+    </message>
+    <message>
+        <source>Output current</source>
+        <translation>Corriente de salida</translation>
+    </message>
+    <message>
+        <source>Output voltage</source>
+        <translation>Tensión de salida</translation>
+    </message>
+    <message>
+        <source>Output power</source>
+        <translation>Potencia de salida</translation>
+    </message>
+    <message>
+        <source>Output resistance</source>
+        <translation>Resistencia de salida</translation>
+    </message>
+    <message>
+        <source>Input voltage</source>
+        <translation>Tensión de entrada</translation>
+    </message>
+    <message>
+        <source>Absolute input voltage</source>
+        <translation>Tensión de entrada absoluta</translation>
+    </message>
+    <message>
+        <source>Resistivity</source>
+        <translation>Resistividad aparente</translation>
+    </message>
+    <message>
+        <source>Chargeability</source>
+        <translation>Cargabilidad</translation>
+    </message>
+    <message>
+        <source>Coefficient of variation</source>
+        <translation>Coeficiente de variación</translation>
+    </message>
+</context>
+<context>
     <name>PasswordDialog</name>
     <message>
         <source>Password</source>
@@ -145,6 +267,18 @@
     <message>
         <source>All files</source>
         <translation>Todos los archivos</translation>
+    </message>
+    <message>
+        <source>in range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>msec</source>
+        <translation>ms</translation>
+    </message>
+    <message>
+        <source>mV</source>
+        <translation>mV</translation>
     </message>
 </context>
 <context>

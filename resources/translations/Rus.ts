@@ -134,6 +134,128 @@
     </message>
 </context>
 <context>
+    <name>PDataMaker</name>
+    <message>
+        <source>can not find %1 electrode &quot;%2&quot; in electrodes arrangement</source>
+        <translation>не найден электрод %1 «%2» в расстановке электродов</translation>
+    </message>
+    <message>
+        <source>No data to work with</source>
+        <translation>Нет данных для обработки</translation>
+    </message>
+    <message>
+        <source>Can not add more data to this project</source>
+        <translation>В этот проект нельзя добавить больше данных</translation>
+    </message>
+</context>
+<context>
+    <name>PHeaders</name>
+    <message>
+        <source>m</source>
+        <translation>м</translation>
+    </message>
+    <message>
+        <source>mA</source>
+        <translation>мА</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>В</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation>Вт</translation>
+    </message>
+    <message>
+        <source>Ohm</source>
+        <translation>Ом</translation>
+    </message>
+    <message>
+        <source>mV</source>
+        <translation>мВ</translation>
+    </message>
+    <message>
+        <source>Line identifier</source>
+        <translation>Идентификатор измерения</translation>
+    </message>
+    <message>
+        <source>Marked</source>
+        <translation>Отмечено</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Цвет</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>Включено</translation>
+    </message>
+    <message>
+        <source>Timestamp</source>
+        <translation>Время измерения</translation>
+    </message>
+    <message>
+        <source>Receiver channel</source>
+        <translation>Канал приёмника</translation>
+    </message>
+    <message>
+        <source>%1 hub</source>
+        <translation>Коммутатор электрода %1</translation>
+    </message>
+    <message>
+        <source>%1 electrode</source>
+        <translation>Электрод %1</translation>
+    </message>
+    <message>
+        <source>%1 electrode %2 position</source>
+        <translation>Координата %2 электрода %1</translation>
+    </message>
+    <message>
+        <source>Geometric factor</source>
+        <translation>Геометрический коэффициент</translation>
+    </message>
+    <message>
+        <source>Focus %1 position</source>
+        <translation>Координата %1 точки записи</translation>
+    </message>
+    <message>
+        <source>Output current</source>
+        <translation>Ток в линии AB</translation>
+    </message>
+    <message>
+        <source>Output voltage</source>
+        <translation>Напряжение генератора</translation>
+    </message>
+    <message>
+        <source>Output power</source>
+        <translation>Мощность генератора</translation>
+    </message>
+    <message>
+        <source>Output resistance</source>
+        <translation>Сопротивление линии AB</translation>
+    </message>
+    <message>
+        <source>Input voltage</source>
+        <translation>Разность потенциалов MN</translation>
+    </message>
+    <message>
+        <source>Absolute input voltage</source>
+        <translation>Модуль разности потенциалов MN</translation>
+    </message>
+    <message>
+        <source>Resistivity</source>
+        <translation>Кажущееся сопротивление</translation>
+    </message>
+    <message>
+        <source>Chargeability</source>
+        <translation>Поляризуемость</translation>
+    </message>
+    <message>
+        <source>Coefficient of variation</source>
+        <translation>Коэффициент вариации</translation>
+    </message>
+</context>
+<context>
     <name>PasswordDialog</name>
     <message>
         <source>Password</source>
@@ -145,6 +267,18 @@
     <message>
         <source>All files</source>
         <translation>Все файлы</translation>
+    </message>
+    <message>
+        <source>in range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>msec</source>
+        <translation>мс</translation>
+    </message>
+    <message>
+        <source>mV</source>
+        <translation>мВ</translation>
     </message>
 </context>
 <context>
