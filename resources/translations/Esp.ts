@@ -270,7 +270,7 @@
     </message>
     <message>
         <source>in range</source>
-        <translation type="unfinished"></translation>
+        <translation>en el rango</translation>
     </message>
     <message>
         <source>msec</source>

@@ -270,7 +270,7 @@
     </message>
     <message>
         <source>in range</source>
-        <translation type="unfinished"></translation>
+        <translation>в диапазоне</translation>
     </message>
     <message>
         <source>msec</source>
