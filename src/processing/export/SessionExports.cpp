@@ -1,0 +1,197 @@
+#include "processing/export/SessionExports.h"
+
+#include "processing/export/ExportText.h"
+#include "session/data/SCrpData.h"
+#include "session/data/SSpData.h"
+#include "session/data/SVesData.h"
+#include "session/data/SWlData.h"
+
+#include <QCoreApplication>
+#include <QObject>
+
+namespace {
+
+constexpr char lineFeed = '\n';
+
+// The unit words belong to the screens that write the tables.
+QString vesText(const char* text)
+{
+    return QCoreApplication::translate("PVesSessionWizardCentralWidget", text);
+}
+
+QString wlText(const char* text)
+{
+    return QCoreApplication::translate("PWlSessionWizardCentralWidget", text);
+}
+
+/// The probe of a channel is the lowest of the mask's first eight bits; a channel without one has no name.
+QString probeName(const QStringList& names, int mask)
+{
+    for (int bit = 0; bit < 8; ++bit) {
+        if (mask & (1 << bit))
+            return names.value(bit);
+    }
+    return {};
+}
+
+} // namespace
+
+void exportVesTable(const SVesData& data, QTextStream& out)
+{
+    out << QString("AB/2 [%1],MN/2 [%1],GF [%1],IV [%2],OC [%3],RE [%4*%1],CV [%]")
+               .arg(vesText("m"), vesText("mV"), vesText("mA"), vesText("Ohm"))
+        << lineFeed;
+    for (const SVesDataUnit& point : data.vesData()) {
+        if (!point.isOutput())
+            continue;
+        const SInputVesDataUnit& input = point.inputVesDataUnit();
+        const SOutputVesDataUnit& output = point.outputVesDataUnit();
+        const float factor = input.geometricFactor();
+        const float resistivity = factor * output.inputVoltage() / output.outputCurrent();
+        out << fixed(double(input.halfAb()), 1) << ',' << fixed(double(input.halfMn()), 1) << ','
+            << fixed(double(factor), 3) << ',' << fixed(double(output.inputVoltage()), 3) << ','
+            << fixed(double(output.outputCurrent()), 3) << ',' << fixed(double(resistivity), 3) << ','
+            << fixed(double(output.coefficientOfVariation()), 3) << lineFeed;
+    }
+}
+
+void exportSpTable(const SSpData& data, QTextStream& out)
+{
+    out << "TS,RC,MH,ME,NH,NE,IV [" << QObject::tr("mV") << ']' << lineFeed;
+    for (const SSpDataUnit& unit : data.outputSpData()) {
+        const QString timeStamp = timeStampText(unit.outputSpDataUnit().timeStamp());
+        const auto& results = unit.outputSpDataUnit().channelsOutputSpDataSubUnits();
+        const ChannelsMaskedPairs& channels = unit.inputSpDataUnit().cgmnx();
+        for (auto channel = channels.cbegin(); channel != channels.cend(); ++channel) {
+            const Electrode& m = channel->second.first;
+            const Electrode& n = channel->second.second;
+            // A channel without a result has no voltage to write.
+            const auto result = results.constFind(channel.key());
+            out << timeStamp << ',' << channel.key() + 1 << ',' << m.hub() + 1 << ',' << m.number() << ','
+                << n.hub() + 1 << ',' << n.number() << ','
+                << (result == results.cend() ? QString() : fixed(double(result->averageInputVoltage()), 3))
+                << lineFeed;
+        }
+    }
+}
+
+void exportWlTable(const SWlData& data, QTextStream& out)
+{
+    const SWlDataInfo& info = data.wlDataInfo();
+    const QString metres = wlText("m");
+    if (info.geoPosition().isValid()) {
+        const QGeoCoordinate& where = info.geoPosition().coordinate();
+        const QString degrees(QChar(0x00B0));
+        out << QString("%1 [%2]").arg(wlText("Latitude"), degrees) << ','
+            << QString("%1 [%2]").arg(wlText("Longitude"), degrees) << ','
+            << QString("%1 [%2]").arg(wlText("Altitude"), metres) << lineFeed;
+        out << fixed(where.latitude(), 6) << ',' << fixed(where.longitude(), 6) << ','
+            << fixed(where.altitude(), 3) << lineFeed << lineFeed;
+    }
+
+    const SWlConfiguration& configuration = info.wlConfiguration();
+    if (configuration.wlRipConfiguration().isEnabled()) {
+        const QStringList& names = configuration.wlRipConfiguration().names();
+        out << wlText("Resistivity and IP") << lineFeed;
+        out << wlText("Name") << ",TS,RC,AE,BE,ME,NE,GF [" << metres << "],DE [" << metres << "],FZ ["
+            << metres << "],OC [" << wlText("mA") << "],OV [" << wlText("V") << "],OP [" << wlText("W")
+            << "],OR [" << wlText("Ohm") << "],IV [" << wlText("mV") << "],RE [" << wlText("Ohm") << '*'
+            << metres << "],CH [" << wlText("mV") << '/' << wlText("V") << "],CV [%]" << lineFeed;
+        for (const SWlDataUnit& depth : data.outputWlData()) {
+            for (const SEriDataUnit& measurement : depth.outputEriData()) {
+                const SInputEriDataUnit& input = measurement.inputEriDataUnit();
+                const SOutputEriDataUnit& output = measurement.outputEriDataUnit();
+                const SProcessedOutputEriDataUnit& processed = output.processedOutputEriDataUnit();
+                const QString timeStamp = timeStampText(output.timeStamp());
+                const float current = processed.averageOutputCurrentPulseSample();
+                const float voltage = processed.averageOutputVoltagePulseSample();
+                const float outputVoltage = voltage / 1000;
+                const float power = current * voltage / 1000000;
+                const float resistance = voltage / current;
+                const auto& results =
+                    output.calculatedOutputEriDataUnit().channelsCalculatedOutputEriDataSubUnits();
+                for (auto result = results.cbegin(); result != results.cend(); ++result) {
+                    const quint8 c = result.key();
+                    const QPair<int, ElectrodePair> channel = input.cgmnx().value(c);
+                    out << probeName(names, channel.first) << ',' << timeStamp << ',' << c + 1 << ','
+                        << input.abx().first.number() << ',' << input.abx().second.number() << ','
+                        << channel.second.first.number() << ',' << channel.second.second.number() << ','
+                        << fixed(double(result->geometricFactor()), 3) << ','
+                        << fixed(double(depth.depth()), 3) << ','
+                        << fixed(double(depth.depth() - result->localFocus()), 3) << ','
+                        << fixed(double(current), 3) << ',' << fixed(double(outputVoltage), 0) << ','
+                        << fixed(double(power), 0) << ',' << fixed(double(resistance), 3) << ','
+                        << fixed(double(processed.channelsAverageInputVoltagePulseSamples().value(c, 0)), 3)
+                        << ',' << fixed(double(result->resistivity()), 3) << ','
+                        << fixed(double(result->chargeability()), 3) << ','
+                        << fixed(double(result->coefficientOfVariation()), 3) << lineFeed;
+                }
+            }
+        }
+    }
+    out << lineFeed;
+
+    if (configuration.wlSpConfiguration().isEnabled()) {
+        const QStringList& names = configuration.wlSpConfiguration().names();
+        out << wlText("Self potential") << lineFeed;
+        out << wlText("Name") << ",TS,RC,ME,NE,DE [" << metres << "],FZ [" << metres << "],IV ["
+            << wlText("mV") << ']' << lineFeed;
+        for (const SWlDataUnit& depth : data.outputWlData()) {
+            for (const SSpDataUnit& measurement : depth.outputSpData()) {
+                const QString timeStamp = timeStampText(measurement.outputSpDataUnit().timeStamp());
+                const ChannelsMaskedPairs& channels = measurement.inputSpDataUnit().cgmnx();
+                const auto& results = measurement.outputSpDataUnit().channelsOutputSpDataSubUnits();
+                for (auto result = results.cbegin(); result != results.cend(); ++result) {
+                    const quint8 c = result.key();
+                    const QPair<int, ElectrodePair> channel = channels.value(c);
+                    out << probeName(names, channel.first) << ',' << timeStamp << ',' << c + 1 << ','
+                        << channel.second.first.number() << ',' << channel.second.second.number() << ','
+                        << fixed(double(depth.depth()), 3) << ','
+                        << fixed(double(depth.depth() - result->localFocus()), 3) << ','
+                        << fixed(double(result->averageInputVoltage()), 3) << lineFeed;
+                }
+            }
+        }
+    }
+}
+
+void exportCrpTable(const SCrpData& data, const QString& sessionName, QTextStream& out)
+{
+    const SCrpDataInfo& info = data.crpDataInfo();
+    const bool chargeability = info.eriSettings().pauseSamples() != 0;
+    out << "#,Spa.1,Spa.2,Spa.3,Spa.4,In,Vab,Pab,Rab,Channel,Vp,Rho" << (chargeability ? ",M" : "")
+        << ",Dev.,Latitude,Longitude,Date,Name" << lineFeed;
+
+    const SCrpConfiguration& configuration = info.crpConfiguration();
+    const float aOffset = configuration.ab().first.localOffset();
+    const float bOffset = configuration.ab().second.localOffset();
+    int counter = 1;
+    for (const SEriDataUnit& unit : data.eriData()) {
+        const SOutputEriDataUnit& output = unit.outputEriDataUnit();
+        const SProcessedOutputEriDataUnit& processed = output.processedOutputEriDataUnit();
+        const auto& results = output.calculatedOutputEriDataUnit().channelsCalculatedOutputEriDataSubUnits();
+        const float location = output.location();
+        const float current = processed.averageOutputCurrentPulseSample();
+        const float voltage = processed.averageOutputVoltagePulseSample();
+        const QString date = timeStampText(output.timeStamp());
+        const auto& voltages = processed.channelsAverageInputVoltagePulseSamples();
+        for (auto input = voltages.cbegin(); input != voltages.cend(); ++input) {
+            const quint8 c = input.key();
+            const SCrpConfigurationPair potentials = configuration.cmn().value(c);
+            const SCalculatedOutputEriDataSubUnit result = results.value(c);
+            out << counter++ << ',' << fixed(double(location - aOffset), 1) << ','
+                << fixed(double(location - bOffset), 1) << ','
+                << fixed(double(location - potentials.first.localOffset()), 1) << ','
+                << fixed(double(location - potentials.second.localOffset()), 1) << ','
+                << fixed(double(current), 3) << ',' << fixed(double(voltage / 1000), 0) << ','
+                << fixed(double(current * voltage / 1000000), 0) << ',' << fixed(double(voltage / current), 3)
+                << ',' << c + 1 << ',' << fixed(double(input.value()), 3) << ','
+                << fixed(double(result.resistivity()), 3);
+            if (chargeability)
+                out << ',' << general(double(result.chargeability()));
+            out << ',' << fixed(double(result.coefficientOfVariation()), 3) << ','
+                << fixed(double(output.latitude()), 6) << ',' << fixed(double(output.longitude()), 6) << ','
+                << date << ',' << sessionName << lineFeed;
+        }
+    }
+}
