@@ -134,6 +134,17 @@
     </message>
 </context>
 <context>
+    <name>PCrpSessionWizardCentralWidget</name>
+    <message>
+        <source>Export CRP session</source>
+        <translation>Exportar sesión de perfilaje continuo</translation>
+    </message>
+    <message>
+        <source>CRP sessions</source>
+        <translation>Sesiones de perfilaje continuo</translation>
+    </message>
+</context>
+<context>
     <name>PDataMaker</name>
     <message>
         <source>can not find %1 electrode &quot;%2&quot; in electrodes arrangement</source>
@@ -253,6 +264,103 @@
     <message>
         <source>Coefficient of variation</source>
         <translation>Coeficiente de variación</translation>
+    </message>
+</context>
+<context>
+    <name>PSpSessionWizardCentralWidget</name>
+    <message>
+        <source>Export SP session</source>
+        <translation>Exportar sesión PE</translation>
+    </message>
+    <message>
+        <source>SP sessions</source>
+        <translation>Sesiones PE</translation>
+    </message>
+</context>
+<context>
+    <name>PVesSessionWizardCentralWidget</name>
+    <message>
+        <source>Export VES session</source>
+        <translation>Exportar sesión SEV</translation>
+    </message>
+    <message>
+        <source>VES sessions</source>
+        <translation>Sesiones SEV</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation type="unfinished">m</translation>
+    </message>
+    <message>
+        <source>mV</source>
+        <translation type="unfinished">mV</translation>
+    </message>
+    <message>
+        <source>mA</source>
+        <translation type="unfinished">mA</translation>
+    </message>
+    <message>
+        <source>Ohm</source>
+        <translation type="unfinished">Ohm</translation>
+    </message>
+</context>
+<context>
+    <name>PWlSessionWizardCentralWidget</name>
+    <message>
+        <source>Export WL session</source>
+        <translation>Exportar sesión de diagrafía</translation>
+    </message>
+    <message>
+        <source>WL sessions</source>
+        <translation>Sesiones de diagrafía</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation type="unfinished">m</translation>
+    </message>
+    <message>
+        <source>mV</source>
+        <translation type="unfinished">mV</translation>
+    </message>
+    <message>
+        <source>mA</source>
+        <translation type="unfinished">mA</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation type="unfinished">V</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation type="unfinished">W</translation>
+    </message>
+    <message>
+        <source>Ohm</source>
+        <translation type="unfinished">Ohm</translation>
+    </message>
+    <message>
+        <source>Latitude</source>
+        <translation>Latitud</translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation>Longitud</translation>
+    </message>
+    <message>
+        <source>Altitude</source>
+        <translation>Altitud</translation>
+    </message>
+    <message>
+        <source>Resistivity and IP</source>
+        <translation>Resistividad y PI</translation>
+    </message>
+    <message>
+        <source>Self potential</source>
+        <translation>Potencial espontáneo</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
     </message>
 </context>
 <context>

@@ -134,6 +134,17 @@
     </message>
 </context>
 <context>
+    <name>PCrpSessionWizardCentralWidget</name>
+    <message>
+        <source>Export CRP session</source>
+        <translation>Экспорт сеанса непрерывного профилирования</translation>
+    </message>
+    <message>
+        <source>CRP sessions</source>
+        <translation>Сеансы непрерывного профилирования</translation>
+    </message>
+</context>
+<context>
     <name>PDataMaker</name>
     <message>
         <source>can not find %1 electrode &quot;%2&quot; in electrodes arrangement</source>
@@ -253,6 +264,103 @@
     <message>
         <source>Coefficient of variation</source>
         <translation>Коэффициент вариации</translation>
+    </message>
+</context>
+<context>
+    <name>PSpSessionWizardCentralWidget</name>
+    <message>
+        <source>Export SP session</source>
+        <translation>Экспорт сеанса ЕП</translation>
+    </message>
+    <message>
+        <source>SP sessions</source>
+        <translation>Сеансы ЕП</translation>
+    </message>
+</context>
+<context>
+    <name>PVesSessionWizardCentralWidget</name>
+    <message>
+        <source>Export VES session</source>
+        <translation>Экспорт сеанса ВЭЗ</translation>
+    </message>
+    <message>
+        <source>VES sessions</source>
+        <translation>Сеансы ВЭЗ</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation type="unfinished">м</translation>
+    </message>
+    <message>
+        <source>mV</source>
+        <translation type="unfinished">мВ</translation>
+    </message>
+    <message>
+        <source>mA</source>
+        <translation type="unfinished">мА</translation>
+    </message>
+    <message>
+        <source>Ohm</source>
+        <translation type="unfinished">Ом</translation>
+    </message>
+</context>
+<context>
+    <name>PWlSessionWizardCentralWidget</name>
+    <message>
+        <source>Export WL session</source>
+        <translation>Экспорт сеанса каротажа</translation>
+    </message>
+    <message>
+        <source>WL sessions</source>
+        <translation>Сеансы каротажа</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation type="unfinished">м</translation>
+    </message>
+    <message>
+        <source>mV</source>
+        <translation type="unfinished">мВ</translation>
+    </message>
+    <message>
+        <source>mA</source>
+        <translation type="unfinished">мА</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation type="unfinished">В</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation type="unfinished">Вт</translation>
+    </message>
+    <message>
+        <source>Ohm</source>
+        <translation type="unfinished">Ом</translation>
+    </message>
+    <message>
+        <source>Latitude</source>
+        <translation>Широта</translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation>Долгота</translation>
+    </message>
+    <message>
+        <source>Altitude</source>
+        <translation>Высота</translation>
+    </message>
+    <message>
+        <source>Resistivity and IP</source>
+        <translation>Сопротивление и ВП</translation>
+    </message>
+    <message>
+        <source>Self potential</source>
+        <translation>Естественный потенциал</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Имя</translation>
     </message>
 </context>
 <context>

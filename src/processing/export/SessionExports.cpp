@@ -14,15 +14,30 @@ namespace {
 constexpr char lineFeed = '\n';
 
 // The unit words belong to the screens that write the tables.
-QString vesText(const char* text)
+struct VesWords
 {
-    return QCoreApplication::translate("PVesSessionWizardCentralWidget", text);
-}
+    QString metres = QCoreApplication::translate("PVesSessionWizardCentralWidget", "m");
+    QString millivolts = QCoreApplication::translate("PVesSessionWizardCentralWidget", "mV");
+    QString milliamperes = QCoreApplication::translate("PVesSessionWizardCentralWidget", "mA");
+    QString ohms = QCoreApplication::translate("PVesSessionWizardCentralWidget", "Ohm");
+};
 
-QString wlText(const char* text)
+struct WlWords
 {
-    return QCoreApplication::translate("PWlSessionWizardCentralWidget", text);
-}
+    QString metres = QCoreApplication::translate("PWlSessionWizardCentralWidget", "m");
+    QString millivolts = QCoreApplication::translate("PWlSessionWizardCentralWidget", "mV");
+    QString milliamperes = QCoreApplication::translate("PWlSessionWizardCentralWidget", "mA");
+    QString volts = QCoreApplication::translate("PWlSessionWizardCentralWidget", "V");
+    QString watts = QCoreApplication::translate("PWlSessionWizardCentralWidget", "W");
+    QString ohms = QCoreApplication::translate("PWlSessionWizardCentralWidget", "Ohm");
+    QString latitude = QCoreApplication::translate("PWlSessionWizardCentralWidget", "Latitude");
+    QString longitude = QCoreApplication::translate("PWlSessionWizardCentralWidget", "Longitude");
+    QString altitude = QCoreApplication::translate("PWlSessionWizardCentralWidget", "Altitude");
+    QString resistivityAndIp =
+        QCoreApplication::translate("PWlSessionWizardCentralWidget", "Resistivity and IP");
+    QString selfPotential = QCoreApplication::translate("PWlSessionWizardCentralWidget", "Self potential");
+    QString name = QCoreApplication::translate("PWlSessionWizardCentralWidget", "Name");
+};
 
 /// The probe of a channel is the lowest of the mask's first eight bits; a channel without one has no name.
 QString probeName(const QStringList& names, int mask)
@@ -38,8 +53,9 @@ QString probeName(const QStringList& names, int mask)
 
 void exportVesTable(const SVesData& data, QTextStream& out)
 {
+    const VesWords words;
     out << QString("AB/2 [%1],MN/2 [%1],GF [%1],IV [%2],OC [%3],RE [%4*%1],CV [%]")
-               .arg(vesText("m"), vesText("mV"), vesText("mA"), vesText("Ohm"))
+               .arg(words.metres, words.millivolts, words.milliamperes, words.ohms)
         << lineFeed;
     for (const SVesDataUnit& point : data.vesData()) {
         if (!point.isOutput())
@@ -78,13 +94,14 @@ void exportSpTable(const SSpData& data, QTextStream& out)
 void exportWlTable(const SWlData& data, QTextStream& out)
 {
     const SWlDataInfo& info = data.wlDataInfo();
-    const QString metres = wlText("m");
+    const WlWords words;
+    const QString& metres = words.metres;
     if (info.geoPosition().isValid()) {
         const QGeoCoordinate& where = info.geoPosition().coordinate();
         const QString degrees(QChar(0x00B0));
-        out << QString("%1 [%2]").arg(wlText("Latitude"), degrees) << ','
-            << QString("%1 [%2]").arg(wlText("Longitude"), degrees) << ','
-            << QString("%1 [%2]").arg(wlText("Altitude"), metres) << lineFeed;
+        out << QString("%1 [%2]").arg(words.latitude, degrees) << ','
+            << QString("%1 [%2]").arg(words.longitude, degrees) << ','
+            << QString("%1 [%2]").arg(words.altitude, metres) << lineFeed;
         out << fixed(where.latitude(), 6) << ',' << fixed(where.longitude(), 6) << ','
             << fixed(where.altitude(), 3) << lineFeed << lineFeed;
     }
@@ -92,11 +109,11 @@ void exportWlTable(const SWlData& data, QTextStream& out)
     const SWlConfiguration& configuration = info.wlConfiguration();
     if (configuration.wlRipConfiguration().isEnabled()) {
         const QStringList& names = configuration.wlRipConfiguration().names();
-        out << wlText("Resistivity and IP") << lineFeed;
-        out << wlText("Name") << ",TS,RC,AE,BE,ME,NE,GF [" << metres << "],DE [" << metres << "],FZ ["
-            << metres << "],OC [" << wlText("mA") << "],OV [" << wlText("V") << "],OP [" << wlText("W")
-            << "],OR [" << wlText("Ohm") << "],IV [" << wlText("mV") << "],RE [" << wlText("Ohm") << '*'
-            << metres << "],CH [" << wlText("mV") << '/' << wlText("V") << "],CV [%]" << lineFeed;
+        out << words.resistivityAndIp << lineFeed;
+        out << words.name << ",TS,RC,AE,BE,ME,NE,GF [" << metres << "],DE [" << metres << "],FZ [" << metres
+            << "],OC [" << words.milliamperes << "],OV [" << words.volts << "],OP [" << words.watts
+            << "],OR [" << words.ohms << "],IV [" << words.millivolts << "],RE [" << words.ohms << '*'
+            << metres << "],CH [" << words.millivolts << '/' << words.volts << "],CV [%]" << lineFeed;
         for (const SWlDataUnit& depth : data.outputWlData()) {
             for (const SEriDataUnit& measurement : depth.outputEriData()) {
                 const SInputEriDataUnit& input = measurement.inputEriDataUnit();
@@ -133,9 +150,9 @@ void exportWlTable(const SWlData& data, QTextStream& out)
 
     if (configuration.wlSpConfiguration().isEnabled()) {
         const QStringList& names = configuration.wlSpConfiguration().names();
-        out << wlText("Self potential") << lineFeed;
-        out << wlText("Name") << ",TS,RC,ME,NE,DE [" << metres << "],FZ [" << metres << "],IV ["
-            << wlText("mV") << ']' << lineFeed;
+        out << words.selfPotential << lineFeed;
+        out << words.name << ",TS,RC,ME,NE,DE [" << metres << "],FZ [" << metres << "],IV ["
+            << words.millivolts << ']' << lineFeed;
         for (const SWlDataUnit& depth : data.outputWlData()) {
             for (const SSpDataUnit& measurement : depth.outputSpData()) {
                 const QString timeStamp = timeStampText(measurement.outputSpDataUnit().timeStamp());
