@@ -289,19 +289,19 @@
     </message>
     <message>
         <source>m</source>
-        <translation type="unfinished">m</translation>
+        <translation>m</translation>
     </message>
     <message>
         <source>mV</source>
-        <translation type="unfinished">mV</translation>
+        <translation>mV</translation>
     </message>
     <message>
         <source>mA</source>
-        <translation type="unfinished">mA</translation>
+        <translation>mA</translation>
     </message>
     <message>
         <source>Ohm</source>
-        <translation type="unfinished">Ohm</translation>
+        <translation>Ohm</translation>
     </message>
 </context>
 <context>
@@ -316,27 +316,27 @@
     </message>
     <message>
         <source>m</source>
-        <translation type="unfinished">m</translation>
+        <translation>m</translation>
     </message>
     <message>
         <source>mV</source>
-        <translation type="unfinished">mV</translation>
+        <translation>mV</translation>
     </message>
     <message>
         <source>mA</source>
-        <translation type="unfinished">mA</translation>
+        <translation>mA</translation>
     </message>
     <message>
         <source>V</source>
-        <translation type="unfinished">V</translation>
+        <translation>V</translation>
     </message>
     <message>
         <source>W</source>
-        <translation type="unfinished">W</translation>
+        <translation>W</translation>
     </message>
     <message>
         <source>Ohm</source>
-        <translation type="unfinished">Ohm</translation>
+        <translation>Ohm</translation>
     </message>
     <message>
         <source>Latitude</source>

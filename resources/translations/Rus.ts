@@ -289,19 +289,19 @@
     </message>
     <message>
         <source>m</source>
-        <translation type="unfinished">м</translation>
+        <translation>м</translation>
     </message>
     <message>
         <source>mV</source>
-        <translation type="unfinished">мВ</translation>
+        <translation>мВ</translation>
     </message>
     <message>
         <source>mA</source>
-        <translation type="unfinished">мА</translation>
+        <translation>мА</translation>
     </message>
     <message>
         <source>Ohm</source>
-        <translation type="unfinished">Ом</translation>
+        <translation>Ом</translation>
     </message>
 </context>
 <context>
@@ -316,27 +316,27 @@
     </message>
     <message>
         <source>m</source>
-        <translation type="unfinished">м</translation>
+        <translation>м</translation>
     </message>
     <message>
         <source>mV</source>
-        <translation type="unfinished">мВ</translation>
+        <translation>мВ</translation>
     </message>
     <message>
         <source>mA</source>
-        <translation type="unfinished">мА</translation>
+        <translation>мА</translation>
     </message>
     <message>
         <source>V</source>
-        <translation type="unfinished">В</translation>
+        <translation>В</translation>
     </message>
     <message>
         <source>W</source>
-        <translation type="unfinished">Вт</translation>
+        <translation>Вт</translation>
     </message>
     <message>
         <source>Ohm</source>
-        <translation type="unfinished">Ом</translation>
+        <translation>Ом</translation>
     </message>
     <message>
         <source>Latitude</source>
