@@ -121,7 +121,7 @@ TEST(EriResults, UniformGroundGivesItsResistivityForTheCommonArrays)
     for (const Array& array : arrays) {
         const double g = 1 / (array.m - array.a) - 1 / (array.n - array.a) - 1 / std::abs(array.m - array.b) +
                          1 / std::abs(array.n - array.b);
-        const double voltage = resistivity * current / (2 * M_PI) * g;
+        const double voltage = resistivity * current / (2 * 3.14159265358979) * g;
         EriReport report;
         report.setCycles(6);
         TimeStamps stamps;
