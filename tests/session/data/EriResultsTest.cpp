@@ -292,7 +292,17 @@ TEST(EriResults, AWellLoggingCableHangsBelowTheSurfaceWithItsRemoteElectrodesFar
     processed.setChannelsAverageInputVoltagePulseSamples({{0, 1}, {4, 1}});
     processed.setChannelsStackedInputVoltagePulseSamples({{0, {1}}, {4, {1}}});
 
-    const auto channels = SCalculatedOutputEriDataUnit::wellLogging(anvikModelName, 0.5, input, processed)
+    // What a well-logging session's description offers.
+    struct Cable
+    {
+        float electrodesSpacing() const { return 0.5; }
+    };
+    struct Description
+    {
+        QString instrumentName() const { return anvikModelName; }
+        Cable wlConfiguration() const { return {}; }
+    };
+    const auto channels = SCalculatedOutputEriDataUnit(Description(), input, processed)
                               .channelsCalculatedOutputEriDataSubUnits();
     const QVector3D a(0, 0, 999.49F);
     const QVector3D b(-999999, 0, 0);
