@@ -164,7 +164,7 @@ private:
             else if (ok)
                 electrode = mappedElectrode(token);
             if (!electrode)
-                return failure(letter + ' ' + notValidText(token));
+                return failure(withRole(letter.at(0), notValidText(token)));
             if (!m_electrodes.value(electrode->hub()).contains(electrode->number())) {
                 return failure(
                     Electre::tr("can not find %1 electrode \"%2\" in electrodes arrangement").arg(letter, token));

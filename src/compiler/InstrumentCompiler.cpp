@@ -30,7 +30,7 @@ ElectrodePair InstrumentCompiler::orderPair(const ElectrodePair& pair)
 void InstrumentCompiler::sortEntries(QList<PairEntry>& pairs)
 {
     std::stable_sort(pairs.begin(), pairs.end(), [](const PairEntry& left, const PairEntry& right) {
-        return std::tie(left.first, left.second.first, left.second.second) <
-               std::tie(right.first, right.second.first, right.second.second);
+        return std::make_tuple(quint32(left.first), left.second.first, left.second.second) <
+               std::make_tuple(quint32(right.first), right.second.first, right.second.second);
     });
 }

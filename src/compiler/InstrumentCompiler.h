@@ -1,20 +1,14 @@
 #pragma once
 
-#include "core/Electrode.h"
-
-#include <QList>
-#include <QMap>
-#include <QPair>
+#include "link/protocol/Measurements.h"
 
 #include <memory>
 
 class Instrument;
 
-using ElectrodePair = QPair<Electrode, Electrode>;
-
 /// A potential pair M-N with the mask of the schedule groups it belongs to (bit g: group g). The mask travels
-/// with its pair and is never looked into.
-using PairEntry = QPair<quint32, ElectrodePair>;
+/// with its pair and is never looked into; it is stored as a signed int and sorted as an unsigned one.
+using PairEntry = QPair<int, ElectrodePair>;
 
 /// What one task measures: receiver channel (from 0) -> the pair on it. Channels may be skipped.
 using MeasuringStep = QMap<quint8, PairEntry>;
@@ -43,7 +37,7 @@ public:
 protected:
     explicit InstrumentCompiler(std::unique_ptr<Instrument> instrument);
 
-    /// By mask, then M, then N: every packing scans its entries in this order.
+    /// By mask (unsigned), then M, then N: every packing scans its entries in this order.
     static void sortEntries(QList<PairEntry>& pairs);
 
 private:

@@ -1,5 +1,7 @@
 #include "compiler/MeasuringOrder.h"
 
+#include "session/data/SEriDataUnit.h"
+
 #include <QHash>
 
 #include <map>
@@ -140,4 +142,22 @@ private:
 QVector<int> measuringOrder(const QVector<StepElectrodes>& steps)
 {
     return Order(steps).run();
+}
+
+void orderEriDataUnits(QList<SEriDataUnit>& units)
+{
+    QVector<StepElectrodes> steps;
+    steps.reserve(units.size());
+    for (const SEriDataUnit& unit : qAsConst(units)) {
+        const SInputEriDataUnit& input = unit.inputEriDataUnit();
+        StepElectrodes step{input.abx().first, input.abx().second, {}};
+        for (const auto& channel : input.cgmnx())
+            step.potentials << channel.second.first << channel.second.second;
+        steps << step;
+    }
+    QList<SEriDataUnit> ordered;
+    ordered.reserve(units.size());
+    for (const int i : measuringOrder(steps))
+        ordered << units.at(i);
+    units = ordered;
 }

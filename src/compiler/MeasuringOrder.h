@@ -19,3 +19,8 @@ struct StepElectrodes
 ///
 /// Each step chosen touches only the steps that share an electrode with it.
 QVector<int> measuringOrder(const QVector<StepElectrodes>& steps);
+
+class SEriDataUnit;
+
+/// Puts ERI measuring steps into measuring order.
+void orderEriDataUnits(QList<SEriDataUnit>& units);

@@ -1,6 +1,7 @@
 #include "compiler/ScheduleText.h"
 
 #include "compiler/Compile.h"
+#include "core/storage/Files.h"
 #include "models/Instrument.h"
 
 #include <cmath>
@@ -67,6 +68,11 @@ std::optional<float> readDecimal(const QString& token)
     return value;
 }
 
+QString withRole(QChar role, const QString& message)
+{
+    return QStringLiteral("%1 %2").arg(role).arg(message);
+}
+
 QString coordinateText(float value)
 {
     return QString::number(double(value), 'f', 2);
@@ -77,4 +83,20 @@ QStringList ScheduleLines::next()
     ++m_number;
     QString line = m_stream.readLine();
     return splitScheduleLine(line);
+}
+
+bool readSchedule(const QString& scheduleFile, QString* error,
+                  const std::function<QString(ScheduleLines& lines)>& parse)
+{
+    Q_CHECK_PTR(error);
+    QString parseError;
+    const FileResult result = readTextFile(scheduleFile, [&](QTextStream& stream) {
+        ScheduleLines lines(stream);
+        parseError = parse(lines);
+    });
+    if (!result)
+        *error = result.error();
+    else if (!parseError.isEmpty())
+        *error = parseError;
+    return result && parseError.isEmpty();
 }

@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QTextStream>
 
+#include <functional>
 #include <optional>
 
 class Instrument;
@@ -30,6 +31,9 @@ std::optional<Electrode> readModelElectrode(const QString& token, const Instrume
 /// every result.
 std::optional<float> readDecimal(const QString& token);
 
+/// "A electrode ...": the letter of an electrode's role is not translated.
+QString withRole(QChar role, const QString& message);
+
 /// A coordinate of a position shown in a message: 3 becomes "3.00".
 QString coordinateText(float value);
 
@@ -52,3 +56,8 @@ private:
     QTextStream& m_stream;
     quint64 m_number = 0;
 };
+
+/// Reads a schedule file whole and lets `parse` go through its lines; `parse` gives its error text, or an
+/// empty one. A file that cannot be read fails with the device's text, whatever `parse` made of it.
+bool readSchedule(const QString& scheduleFile, QString* error,
+                  const std::function<QString(ScheduleLines& lines)>& parse);

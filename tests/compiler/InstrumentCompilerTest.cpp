@@ -23,7 +23,7 @@ QList<PairEntry> entries(const QString& text)
                                             : Electrode(quint8(parts.at(0).toInt() - 1), quint8(parts.at(1).toInt()));
             (i == 0 ? pair.first : pair.second) = electrode;
         }
-        result << PairEntry(maskParts.size() > 1 ? maskParts.at(1).toUInt() : 1U, pair);
+        result << PairEntry(maskParts.size() > 1 ? maskParts.at(1).toInt() : 1, pair);
     }
     return result;
 }
@@ -98,8 +98,9 @@ TEST(InstrumentCompiler, PairPackingChainsAdjacentDipoles)
         {"Fenic", "2-1 3-4", "0:2-1 | 0:3-4"},
         // A break with one channel left closes the step.
         {"Anvik", "1-2 2-3 5-6", "0:1-2 1:2-3 | 0:5-6"},
-        // A reversed entry keeps its own mask; the lower mask is placed first.
+        // A reversed entry keeps its own mask; the lower mask is placed first, compared unsigned.
         {"Anvik", "3-2/4 2-1/2", "0:1-2/2 1:2-3/4"},
+        {"Anvik", "1-2/-2147483648 5-6/2", "0:5-6/2 2:1-2/-2147483648"},
         {"Anvik", "5-6/1 1-2/2", "0:5-6 2:1-2/2"},
         // A chain prefers a link that leads on: from 2, to 3 (used again), not to 9.
         {"Bovra", "1-2 2-9 2-3 3-4", "0:1-2 1:2-3 2:3-4 4:2-9"},
