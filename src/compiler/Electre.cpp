@@ -1,7 +1,6 @@
 #include "compiler/Electre.h"
 
 #include "compiler/ScheduleText.h"
-#include "core/storage/Files.h"
 #include "core/storage/Streams.h"
 #include "models/Instrument.h"
 
@@ -32,10 +31,10 @@ QString entriesText(int count, int expected)
 class Converter
 {
 public:
-    Converter(const Instrument& instrument, bool remoteOrder, QTextStream& in, QTextStream& out)
+    Converter(const Instrument& instrument, bool remoteOrder, ScheduleLines& lines, QTextStream& out)
         : m_instrument(instrument)
         , m_remoteOrder(remoteOrder)
-        , m_lines(in)
+        , m_lines(lines)
         , m_out(out)
     {
     }
@@ -209,7 +208,7 @@ private:
 
     const Instrument& m_instrument;
     const bool m_remoteOrder;
-    ScheduleLines m_lines;
+    ScheduleLines& m_lines;
     QTextStream& m_out;
     QMap<quint8, QSet<quint8>> m_electrodes; ///< The numbers placed, by hub.
     std::set<std::array<float, 3>> m_writtenPositions;
@@ -221,18 +220,12 @@ private:
 bool Electre::sequenceToSchedule(const QString& sequenceFile, const Instrument& instrument, bool remoteOrder,
                                  QString* error, QByteArray* out)
 {
-    Q_CHECK_PTR(error);
     Q_CHECK_PTR(out);
-    QString conversionError;
     QTextStream schedule(out, QIODevice::WriteOnly);
     setUtf8Codec(&schedule);
-    const FileResult result = readTextFile(sequenceFile, [&](QTextStream& sequence) {
-        conversionError = Converter(instrument, remoteOrder, sequence, schedule).run();
+    return readSchedule(sequenceFile, error, [&](ScheduleLines& lines) {
+        const QString conversionError = Converter(instrument, remoteOrder, lines, schedule).run();
+        schedule.flush();
+        return conversionError;
     });
-    schedule.flush();
-    if (!result)
-        *error = result.error();
-    else if (!conversionError.isEmpty())
-        *error = conversionError;
-    return result && conversionError.isEmpty();
 }
