@@ -117,6 +117,21 @@ SCalculatedOutputEriDataUnit::SCalculatedOutputEriDataUnit(const SEriDataInfo& i
     }
 }
 
+SCalculatedOutputEriDataUnit::SCalculatedOutputEriDataUnit(const SCrpDataInfo& info,
+                                                           const SProcessedOutputEriDataUnit& processed)
+{
+    const auto onLine = [](const SCrpConfigurationUnit& unit) { return QVector3D(unit.localOffset(), 0, 0); };
+    const SCrpConfiguration& configuration = info.crpConfiguration();
+    const SCrpConfigurationPair& ab = configuration.ab();
+    const QMap<quint8, SCrpConfigurationPair>& channels = configuration.cmn();
+    for (auto channel = channels.cbegin(); channel != channels.cend(); ++channel) {
+        const Quadripole quadripole{onLine(ab.first), onLine(ab.second), onLine(channel->first),
+                                    onLine(channel->second)};
+        m_channelsCalculatedOutputEriDataSubUnits.insert(
+            channel.key(), channelResults(quadripole, channel.key(), processed));
+    }
+}
+
 SCalculatedOutputEriDataUnit
 SCalculatedOutputEriDataUnit::wellLogging(const QString& instrumentName, float electrodesSpacing,
                                           const SInputEriDataUnit& input,

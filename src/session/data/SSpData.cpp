@@ -1,5 +1,6 @@
 #include "session/data/SSpData.h"
 
+#include "core/Constants.h"
 #include "core/storage/MemberMap.h"
 
 void SSpData::listMembers(MemberMap& map)
@@ -8,4 +9,14 @@ void SSpData::listMembers(MemberMap& map)
     // Grows with every pass, so it goes to the file without a copy in memory.
     map.largeImage("m_outputSpData", m_outputSpData);
     map.image("m_spDataInfo", m_spDataInfo);
+}
+
+FileResult writeSpSession(const QString& path, const SSpData& data)
+{
+    return writeDocument(path, spSessionMagic, data);
+}
+
+FileResult readSpSession(const QString& path, SSpData& data)
+{
+    return readDocument(path, spSessionMagic, data);
 }

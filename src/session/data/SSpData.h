@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/storage/Files.h"
 #include "core/storage/LongTerm.h"
 #include "session/data/SSpDataInfo.h"
 #include "session/data/SSpDataUnit.h"
@@ -28,3 +29,9 @@ private:
     QList<SSpDataUnit> m_outputSpData;
     SSpDataInfo m_spDataInfo;
 };
+
+/// Keeps the old file when the new one cannot be written whole.
+FileResult writeSpSession(const QString& path, const SSpData& data);
+
+/// Changes `data` only when the file is a whole self-potential session.
+FileResult readSpSession(const QString& path, SSpData& data);

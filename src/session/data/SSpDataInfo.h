@@ -1,13 +1,11 @@
 #pragma once
 
 #include "core/storage/LongTerm.h"
+#include "session/data/SEriDataInfo.h"
 #include "session/data/SEriSettings.h"
 
 #include <QGeoPositionInfo>
 #include <QList>
-#include <QMap>
-#include <QPair>
-#include <QStringList>
 
 /// The description of a self-potential session: where and with what it was measured, the contact
 /// resistances of the latest electrode test and the instrument errors met.
@@ -26,18 +24,15 @@ public:
     void setEriSettings(const SEriSettings& settings) { m_eriSettings = settings; }
 
     /// Hub, counted from 0, to electrode number to ohms; replaced whole when the session starts or goes on.
-    const QMap<quint8, QMap<quint8, float>>& hubsElectrodesResistances() const
-    {
-        return m_hubsElectrodesResistances;
-    }
-    void setHubsElectrodesResistances(const QMap<quint8, QMap<quint8, float>>& resistances)
+    const HubsElectrodesResistances& hubsElectrodesResistances() const { return m_hubsElectrodesResistances; }
+    void setHubsElectrodesResistances(const HubsElectrodesResistances& resistances)
     {
         m_hubsElectrodesResistances = resistances;
     }
 
     /// The text and the records of each error report that stopped a pass, in the order they came.
-    const QList<QPair<QString, QStringList>>& errorRecords() const { return m_errorRecords; }
-    void setErrorRecords(const QList<QPair<QString, QStringList>>& records) { m_errorRecords = records; }
+    const QList<ErrorRecord>& errorRecords() const { return m_errorRecords; }
+    void setErrorRecords(const QList<ErrorRecord>& records) { m_errorRecords = records; }
 
     /// Invalid until the first fix.
     const QGeoPositionInfo& geoPosition() const { return m_geoPosition; }
@@ -49,7 +44,7 @@ private:
     QString m_instrumentName;
     QString m_scheduleFileName;
     SEriSettings m_eriSettings;
-    QMap<quint8, QMap<quint8, float>> m_hubsElectrodesResistances;
-    QList<QPair<QString, QStringList>> m_errorRecords;
+    HubsElectrodesResistances m_hubsElectrodesResistances;
+    QList<ErrorRecord> m_errorRecords;
     QGeoPositionInfo m_geoPosition;
 };

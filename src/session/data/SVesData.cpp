@@ -1,5 +1,6 @@
 #include "session/data/SVesData.h"
 
+#include "core/Constants.h"
 #include "core/Numeric.h"
 #include "core/storage/Streams.h"
 #include "link/protocol/reports/EriReport.h"
@@ -113,4 +114,14 @@ QDataStream& operator>>(QDataStream& stream, SVesData& data)
     data.m_vesData = std::move(points);
     data.m_vesDataInfo = std::move(info);
     return stream;
+}
+
+FileResult writeVesSession(const QString& path, const SVesData& data)
+{
+    return writeDocument(path, vesSessionMagic, data);
+}
+
+FileResult readVesSession(const QString& path, SVesData& data)
+{
+    return readDocument(path, vesSessionMagic, data);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/storage/Files.h"
 #include "session/data/SVesDataInfo.h"
 
 #include <QList>
@@ -115,3 +116,9 @@ QDataStream& operator<<(QDataStream& stream, const SVesData& data);
 
 /// Marks the stream corrupt when anything is cut or damaged; `data` is changed only when all is sound.
 QDataStream& operator>>(QDataStream& stream, SVesData& data);
+
+/// Keeps the old file when the new one cannot be written whole.
+FileResult writeVesSession(const QString& path, const SVesData& data);
+
+/// Changes `data` only when the file is a whole sounding session.
+FileResult readVesSession(const QString& path, SVesData& data);

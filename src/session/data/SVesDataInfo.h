@@ -1,12 +1,11 @@
 #pragma once
 
 #include "core/storage/LongTerm.h"
+#include "session/data/SEriDataInfo.h"
 #include "session/data/SEriSettings.h"
 
 #include <QGeoPositionInfo>
 #include <QList>
-#include <QPair>
-#include <QStringList>
 
 /// The description of a sounding: where and with what it was measured, and the instrument errors met.
 class SVesDataInfo : public Persistent
@@ -28,8 +27,8 @@ public:
     void setEriSettings(const SEriSettings& settings) { m_eriSettings = settings; }
 
     /// The text and the records of each error report, in the order they came.
-    const QList<QPair<QString, QStringList>>& errorRecords() const { return m_errorRecords; }
-    void setErrorRecords(const QList<QPair<QString, QStringList>>& records) { m_errorRecords = records; }
+    const QList<ErrorRecord>& errorRecords() const { return m_errorRecords; }
+    void setErrorRecords(const QList<ErrorRecord>& records) { m_errorRecords = records; }
 
     /// Invalid until the first fix.
     const QGeoPositionInfo& geoPosition() const { return m_geoPosition; }
@@ -42,6 +41,6 @@ private:
     QString m_scheduleFileName;
     quint8 m_groups = 0;
     SEriSettings m_eriSettings;
-    QList<QPair<QString, QStringList>> m_errorRecords;
+    QList<ErrorRecord> m_errorRecords;
     QGeoPositionInfo m_geoPosition;
 };

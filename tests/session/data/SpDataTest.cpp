@@ -1,5 +1,4 @@
 #include "SessionBytes.h"
-#include "core/Constants.h"
 #include "core/storage/Streams.h"
 #include "session/data/SSpData.h"
 
@@ -161,8 +160,10 @@ TEST(SpData, AChannelResultWithoutAFocusHasFocusZero)
 
 TEST(SpData, ACutSessionFileIsCorruptedAndNotUsed)
 {
-    expectEveryCutFileCorrupted<SSpData>(spSessionMagic, onePassSession(), [](const SSpData& data) {
-        return data.inputSpData().isEmpty() && data.outputSpData().isEmpty() &&
-               data.spDataInfo().instrumentName().isEmpty();
-    });
+    expectCutFilesCorrupted<SSpData>(writeSpSession, readSpSession, "@SPPSession#", onePassSession(),
+                                     sessionBytes, [](const SSpData& data) {
+                                         return data.inputSpData().isEmpty() &&
+                                                data.outputSpData().isEmpty() &&
+                                                data.spDataInfo().instrumentName().isEmpty();
+                                     });
 }

@@ -1,5 +1,4 @@
 #include "SessionBytes.h"
-#include "core/Constants.h"
 #include "core/storage/Streams.h"
 #include "link/protocol/reports/EriReport.h"
 #include "session/data/SVesData.h"
@@ -119,9 +118,11 @@ TEST(VesData, AMeasuredPointCarriesItsResultsAndTheDescriptionFollowsUnwrapped)
 
 TEST(VesData, ACutSessionFileIsCorruptedAndNotUsed)
 {
-    expectEveryCutFileCorrupted<SVesData>(vesSessionMagic, threePointSounding(), [](const SVesData& data) {
-        return data.vesData().isEmpty() && data.vesDataInfo().instrumentName().isEmpty();
-    });
+    expectCutFilesCorrupted<SVesData>(writeVesSession, readVesSession, "@VesSession#1", threePointSounding(),
+                                      threePointBytes, [](const SVesData& data) {
+                                          return data.vesData().isEmpty() &&
+                                                 data.vesDataInfo().instrumentName().isEmpty();
+                                      });
 }
 
 TEST(VesData, GeometricFactorOfSchlumbergerSpreads)
