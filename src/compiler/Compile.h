@@ -12,6 +12,8 @@ class SCrpData;
 class SEriData;
 class SSpData;
 class SVesData;
+class SWlData;
+class SWlDataInfo;
 
 /// Electrode numbers by hub (counted from 0).
 using HubsElectrodeNumbers = QMap<quint8, QSet<quint8>>;
@@ -56,4 +58,10 @@ public:
     /// Replaces the description with one that holds only the towed array.
     static CompileResult compileCrp(const QString& scheduleFile, const InstrumentCompiler& compiler,
                                     QString* error, SCrpData* crpData);
+
+    /// Slides every enabled probe of the configuration along the cable, one electrode at a time, and moves
+    /// the cable up when a probe would leave it; replaces the depths to measure, from the first one upward.
+    /// Stores the distance of each move in the configuration of `wlDataInfo`, even when it fails later.
+    static CompileResult compileWl(SWlDataInfo& wlDataInfo, const InstrumentCompiler& compiler, QString* error,
+                                   SWlData* wlData);
 };
