@@ -12,11 +12,11 @@ namespace {
 /// neither drifts nor leaves the surface.
 struct Cable
 {
-    int electrodes = 0;     ///< Electrode 1 is the lowest.
-    qint64 depth = 0;       ///< Of electrode 1 at the start.
+    int electrodes = 0; ///< Electrode 1 is the lowest.
+    qint64 depth = 0;   ///< Of electrode 1 at the start.
     qint64 spacing = 0;
-    int highest = 0;        ///< The highest electrode that is not above the surface at the start.
-    int shift = 0;          ///< How many electrodes the cable moves up at a time.
+    int highest = 0; ///< The highest electrode that is not above the surface at the start.
+    int shift = 0;   ///< How many electrodes the cable moves up at a time.
 };
 
 /// Electrodes of a probe, as numbers on the cable (the remote ones are not on it), with its groups mask.
@@ -62,7 +62,8 @@ std::optional<QList<Probe>> probes(const QVector<QVector<quint8>>& vectors, cons
         for (const QVector<quint8>& vector : vectors) {
             const quint8 number = vector.at(i);
             probe.electrodes << number;
-            probe.local << (number != instrument.remoteElectrode1() && number != instrument.remoteElectrode2());
+            probe.local << (number != instrument.remoteElectrode1() &&
+                            number != instrument.remoteElectrode2());
         }
         result << probe;
     }
@@ -132,7 +133,8 @@ QList<SSpDataUnit> spSteps(const QList<Position>& positions, const QSet<quint8>&
     QList<PairEntry> entries;
     for (const Position& position : positions) {
         if (!isDisabled(disabled, position))
-            entries << PairEntry(position.mask, {onCable(position.electrodes[0]), onCable(position.electrodes[1])});
+            entries << PairEntry(position.mask,
+                                 {onCable(position.electrodes[0]), onCable(position.electrodes[1])});
     }
     QList<SSpDataUnit> units;
     for (const MeasuringStep& step : compiler.compile(entries)) {

@@ -130,12 +130,12 @@ private:
 
     const int m_count;
     QHash<Electrode, int> m_ids;
-    QVector<int> m_pending;                 ///< By electrode: channels of the steps left that use it as M or N.
+    QVector<int> m_pending; ///< By electrode: channels of the steps left that use it as M or N.
     QVector<QVector<int>> m_potentialUsers; ///< By electrode: the steps that use it as M or N.
     QVector<int> m_a;                       ///< By step.
     QVector<int> m_b;
     QVector<QVector<int>> m_potentials; ///< By step: M and N of every channel.
-    QVector<int> m_next; ///< By step: the next one in its bucket.
+    QVector<int> m_next;                ///< By step: the next one in its bucket.
     QVector<int> m_previous;
     QVector<int> m_bucket; ///< By step; none once chosen.
     QVector<int> m_first;  ///< By bucket.

@@ -64,8 +64,8 @@ struct WlCompilation
 WlCompilation compileWl(const SWlDataInfo& info, const QString& model = anvikModelName)
 {
     WlCompilation compilation{CompileResult::Failure, {}, {}, info};
-    compilation.result =
-        Compile::compileWl(compilation.info, *InstrumentCompiler::create(model), &compilation.error, &compilation.data);
+    compilation.result = Compile::compileWl(compilation.info, *InstrumentCompiler::create(model),
+                                            &compilation.error, &compilation.data);
     return compilation;
 }
 
@@ -118,7 +118,8 @@ TEST(CompileWl, ProbesSlideAlongTheCableAndTheCableMovesUp)
 
     const SWlDataUnit& first = compilation.data.inputWlData().at(0);
     ASSERT_EQ(first.inputEriData().size(), 21);
-    EXPECT_EQ(first.inputEriData().first().inputEriDataUnit().abx(), ElectrodePair(Electrode(0, 1), Electrode(0, 4)));
+    EXPECT_EQ(first.inputEriData().first().inputEriDataUnit().abx(),
+              ElectrodePair(Electrode(0, 1), Electrode(0, 4)));
     EXPECT_EQ(first.inputEriData().last().inputEriDataUnit().cgmnx(),
               (ChannelsMaskedPairs{{0, {1, {Electrode(0, 22), Electrode(0, 23)}}}}));
     const QStringList second = measured(compilation.data.inputWlData().at(1));
@@ -202,7 +203,8 @@ TEST(CompileWl, ConfigurationsThatCannotBeMeasuredFail)
     WlSetup noProbe;
     WlSetup everywhereDisabled;
     everywhereDisabled.spProbes = QStringList{"1 2"};
-    everywhereDisabled.disabled = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24};
+    everywhereDisabled.disabled = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12,
+                                   13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24};
     WlSetup noSpacing;
     noSpacing.spacing = 0;
     noSpacing.spProbes = QStringList{"1 2"};
@@ -220,14 +222,10 @@ TEST(CompileWl, ConfigurationsThatCannotBeMeasuredFail)
         WlSetup setup;
         const char* error;
     } cases[] = {
-        {tooLong, "Too long probe detected"},
-        {noCable, "Too long probe detected"},
-        {noProbe, "No data to work with"},
-        {everywhereDisabled, "No data to work with"},
-        {noSpacing, "No data to work with"},
-        {aboveTheSurface, "No data to work with"},
-        {onlyRemote, "No data to work with"},
-        {startsAboveTheSurface, "No data to work with"},
+        {tooLong, "Too long probe detected"}, {noCable, "Too long probe detected"},
+        {noProbe, "No data to work with"},    {everywhereDisabled, "No data to work with"},
+        {noSpacing, "No data to work with"},  {aboveTheSurface, "No data to work with"},
+        {onlyRemote, "No data to work with"}, {startsAboveTheSurface, "No data to work with"},
     };
     for (const auto& c : cases) {
         const WlCompilation compilation = compileWl(c.setup);
