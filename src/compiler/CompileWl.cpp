@@ -4,6 +4,7 @@
 #include "session/data/SWlData.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 namespace {
@@ -19,7 +20,7 @@ struct Cable
     int shift = 0;   ///< How many electrodes the cable moves up at a time.
 };
 
-/// Electrodes of a probe, as numbers on the cable (the remote ones are not on it), with its groups mask.
+/// One place of a probe on the cable: its electrode numbers, the remote ones unchanged, and its groups mask.
 struct Position
 {
     int mask;
@@ -36,17 +37,24 @@ struct Probe
 
     bool hasLocal() const { return local.contains(true); }
 
-    int localBound(bool highest) const
+    int highestLocal() const
     {
-        int bound = highest ? INT_MIN : INT_MAX;
-        for (int i = 0; i < electrodes.size(); ++i) {
-            if (local.at(i))
-                bound = highest ? std::max(bound, electrodes.at(i)) : std::min(bound, electrodes.at(i));
-        }
-        return bound;
+        int highest = INT_MIN;
+        for (int i = 0; i < electrodes.size(); ++i)
+            highest = local.at(i) ? std::max(highest, electrodes.at(i)) : highest;
+        return highest;
     }
 
-    int span() const { return hasLocal() ? localBound(true) - localBound(false) : 0; }
+    int lowestLocal() const
+    {
+        int lowest = INT_MAX;
+        for (int i = 0; i < electrodes.size(); ++i)
+            lowest = local.at(i) ? std::min(lowest, electrodes.at(i)) : lowest;
+        return lowest;
+    }
+
+    /// The remote electrodes are not on the cable and do not count.
+    int span() const { return hasLocal() ? highestLocal() - lowestLocal() : 0; }
 };
 
 /// One probe per index of the vectors, which must have one length.
@@ -76,7 +84,7 @@ void slide(const Probe& probe, int index, const Cable& cable, DepthPositions& po
     if (!probe.hasLocal())
         return;
     const int mask = index < 32 ? int(1U << index) : 0;
-    const int top = probe.localBound(true);
+    const int top = probe.highestLocal();
     int moves = 0;
     for (int step = 0; top + step <= cable.highest; ++step) {
         while (top + step - moves * cable.shift > cable.electrodes)
