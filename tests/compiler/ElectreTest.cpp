@@ -1,7 +1,11 @@
 #include "compiler/Electre.h"
 
+#include "ScheduleFiles.h"
+#include "compiler/Compile.h"
+#include "compiler/InstrumentCompiler.h"
 #include "core/Constants.h"
 #include "models/Instrument.h"
+#include "session/data/SEriData.h"
 
 #include <QFile>
 
@@ -56,6 +60,22 @@ TEST(Electre, SequenceBecomesAScheduleWithHubsAndRemoteElectrodes)
     const Conversion reverse = convert(elvorModelName, sequence, false);
     ASSERT_TRUE(reverse.converted);
     EXPECT_TRUE(reverse.schedule.endsWith("ABMN ELECTRE\n1:1 1:65 1:2 1:3\n2:2 1:3 1:2 1:0\n"));
+}
+
+TEST(Electre, TheScheduleCompiles)
+{
+    const Conversion conversion = convert(elvorModelName, "# X Y Z\n1 0 0 0\n2 1 0 0\n3 2 0 0\n66 2.5 0 -1\n"
+                                                          "# A B M N\n1 1 0 2 3\n2 66 3 2 0\n");
+    ASSERT_TRUE(conversion.converted) << conversion.error.toStdString();
+    SEriData data;
+    QString error;
+    ASSERT_EQ(Compile::compileEri(writeSchedule(conversion.schedule, eriScheduleExtension),
+                                  *InstrumentCompiler::create(elvorModelName), &error, &data),
+              CompileResult::Success)
+        << error.toStdString();
+    EXPECT_EQ(data.inputEriData().size(), 2);
+    EXPECT_EQ(data.eriDataInfo().hubsElectrodesPositions().value(1).value(2), QVector3D(2.5F, 0, 1));
+    EXPECT_EQ(data.eriDataInfo().groupsNames(), (QMap<quint8, QString>{{0, "ELECTRE "}}));
 }
 
 TEST(Electre, ARemoteElectrodeInTheArrangementKeepsItsPosition)
