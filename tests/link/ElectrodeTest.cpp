@@ -1,4 +1,5 @@
 #include "core/Electrode.h"
+
 #include "core/storage/Streams.h"
 #include "support/Bytes.h"
 

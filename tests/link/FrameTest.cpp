@@ -1,6 +1,7 @@
+#include "link/protocol/Frame.h"
+
 #include "core/Constants.h"
 #include "link/protocol/DelimitedBuffer.h"
-#include "link/protocol/Frame.h"
 #include "link/protocol/Reports.h"
 #include "link/protocol/Tasks.h"
 #include "support/Bytes.h"

@@ -65,7 +65,8 @@ Sensors externalVoltageOnly()
 const std::vector<MessageCase>& messageCases()
 {
     static const std::vector<MessageCase> cases = {
-        message<CancelTask>("CancelTask", 192, [](CancelTask&) {}, "00000007"),
+        message<CancelTask>(
+            "CancelTask", 192, [](CancelTask&) {}, "00000007"),
         message<CommandTask>(
             "CommandTask without arguments", 193,
             [](CommandTask& task) {
@@ -84,12 +85,15 @@ const std::vector<MessageCase>& messageCases()
             "EriTask", 194,
             [](EriTask& task) {
                 task.setAb({Electrode(0, 1), Electrode(0, 2)});
-                task.setCmn({{0, {Electrode(0, 3), Electrode(0, 4)}}, {2, {Electrode(1, 5), Electrode(1, 6)}}});
+                task.setCmn(
+                    {{0, {Electrode(0, 3), Electrode(0, 4)}}, {2, {Electrode(1, 5), Electrode(1, 6)}}});
                 task.setOption(true);
             },
             "00000007 0001 0002 00000002 02 0105 0106 00 0003 0004 01"),
-        message<FindTask>("FindTask", 196, [](FindTask& task) { task.setHub(3); }, "00000007 03"),
-        message<HubsTask>("HubsTask", 197, [](HubsTask& task) { task.setHubs(2); }, "00000007 02"),
+        message<FindTask>(
+            "FindTask", 196, [](FindTask& task) { task.setHub(3); }, "00000007 03"),
+        message<HubsTask>(
+            "HubsTask", 197, [](HubsTask& task) { task.setHubs(2); }, "00000007 02"),
         message<InitializeTask>(
             "InitializeTask", 198,
             [](InitializeTask& task) {
@@ -116,8 +120,10 @@ const std::vector<MessageCase>& messageCases()
                 task.setCalibrated(true);
             },
             "00000007 00000003 00000002 0005 0106 00000001 02 01 04 01 30 000A 07D0 00FA 000A 0003 01 00"),
-        message<ResistanceTask>("ResistanceTask never set", 200, [](ResistanceTask&) {}, "00000007 FFFF"),
-        message<SensorsTask>("SensorsTask", 201, [](SensorsTask&) {}, "00000007"),
+        message<ResistanceTask>(
+            "ResistanceTask never set", 200, [](ResistanceTask&) {}, "00000007 FFFF"),
+        message<SensorsTask>(
+            "SensorsTask", 201, [](SensorsTask&) {}, "00000007"),
         message<SettingsTask>(
             "SettingsTask", 202,
             [](SettingsTask& task) {
@@ -135,7 +141,10 @@ const std::vector<MessageCase>& messageCases()
             },
             "00000007" HALF "410E848000000000 04 02" ONE "0064 00C8 012C 0190 0032 01 00"),
         message<SpTask>(
-            "SpTask", 203, [](SpTask& task) { task.setCmn({{1, {Electrode(0, 1), Electrode(0, 2)}}}); },
+            "SpTask", 203,
+            [](SpTask& task) {
+                task.setCmn({{1, {Electrode(0, 1), Electrode(0, 2)}}});
+            },
             "00000007 00000001 01 0001 0002"),
         message<HiddenTask>(
             "HiddenTask", 204,
@@ -150,7 +159,8 @@ const std::vector<MessageCase>& messageCases()
             },
             "00000007 01 03 04 03E8 000A 40D28E0000000000" ONE),
 
-        report<CancelReport>("CancelReport", 192, [](CancelReport&) {}, ""),
+        report<CancelReport>(
+            "CancelReport", 192, [](CancelReport&) {}, ""),
         report<CommandReport>(
             "CommandReport", 193, [](CommandReport& report) { report.setText("ok"); }, "00000004 006F006B"),
         report<EriReport>(
@@ -169,13 +179,18 @@ const std::vector<MessageCase>& messageCases()
             "01 0002 0001 00000001 0000000A 00000001 00000014"
             "00000001 00000002" ONE TWO "00000001 00000001" HALF "00000000 00000001 00000000"
             "00000002 01 00000001 00000001" TWO "00 00000001 00000001" ONE "00000000"),
-        report<ErrorReport>("ErrorReport", 195, [](ErrorReport& report) { report.setText("x"); }, "00000002 0078"),
+        report<ErrorReport>(
+            "ErrorReport", 195, [](ErrorReport& report) { report.setText("x"); }, "00000002 0078"),
         report<FindReport>(
             "FindReport, greatest name first", 196,
-            [](FindReport& report) { report.setDevices({{"A", DeviceStatus(true, 0x0102)}, {"B", {}}}); },
+            [](FindReport& report) {
+                report.setDevices({{"A", DeviceStatus(true, 0x0102)}, {"B", {}}});
+            },
             "00000002 00000002 0042 00 0000 00000002 0041 01 0102"),
-        report<HubsReport>("HubsReport", 197, [](HubsReport&) {}, ""),
-        report<InitializeReport>("InitializeReport with a null text", 198, [](InitializeReport&) {}, "FFFFFFFF"),
+        report<HubsReport>(
+            "HubsReport", 197, [](HubsReport&) {}, ""),
+        report<InitializeReport>(
+            "InitializeReport with a null text", 198, [](InitializeReport&) {}, "FFFFFFFF"),
         report<LabReport>(
             "LabReport", 199,
             [](LabReport& report) {
@@ -186,9 +201,13 @@ const std::vector<MessageCase>& messageCases()
         report<ResistanceReport>(
             "ResistanceReport", 200, [](ResistanceReport& report) { report.setResistance(2); }, TWO),
         report<SensorsReport>(
-            "SensorsReport", 201, [](SensorsReport& report) { report.setSensors({{2, externalVoltageOnly()}}); },
+            "SensorsReport", 201,
+            [](SensorsReport& report) {
+                report.setSensors({{2, externalVoltageOnly()}});
+            },
             "00000001 02 00000001 00 40C7700000000000 0000000000000000 01 00"),
-        report<SettingsReport>("SettingsReport", 202, [](SettingsReport&) {}, ""),
+        report<SettingsReport>(
+            "SettingsReport", 202, [](SettingsReport&) {}, ""),
         report<SpReport>(
             "SpReport", 203,
             [](SpReport& report) {
@@ -196,7 +215,8 @@ const std::vector<MessageCase>& messageCases()
                 report.setChannelsInputVoltageSamples({{1, {0.5f}}});
             },
             "FFFF 00000001 01 00000001" HALF),
-        report<HiddenReport>("HiddenReport", 204, [](HiddenReport& report) { report.setResistance(0.5f); }, HALF),
+        report<HiddenReport>(
+            "HiddenReport", 204, [](HiddenReport& report) { report.setResistance(0.5f); }, HALF),
     };
     return cases;
 }
@@ -231,12 +251,12 @@ TEST(Messages, ReportsCarryTheirRecordsBeforeTheirFields)
 TEST(Messages, OnlyTheMeasuringTasksWaitWithoutLimit)
 {
     const std::pair<std::unique_ptr<Task>, int> cases[] = {
-        {std::make_unique<CancelTask>(), 5000},     {std::make_unique<CommandTask>(), 5000},
-        {std::make_unique<EriTask>(), 0},           {std::make_unique<FindTask>(), 5000},
-        {std::make_unique<HubsTask>(), 5000},       {std::make_unique<InitializeTask>(), 5000},
-        {std::make_unique<LabTask>(), 0},           {std::make_unique<ResistanceTask>(), 5000},
-        {std::make_unique<SensorsTask>(), 5000},    {std::make_unique<SettingsTask>(), 5000},
-        {std::make_unique<SpTask>(), 0},            {std::make_unique<HiddenTask>(), 0},
+        {std::make_unique<CancelTask>(), 5000},  {std::make_unique<CommandTask>(), 5000},
+        {std::make_unique<EriTask>(), 0},        {std::make_unique<FindTask>(), 5000},
+        {std::make_unique<HubsTask>(), 5000},    {std::make_unique<InitializeTask>(), 5000},
+        {std::make_unique<LabTask>(), 0},        {std::make_unique<ResistanceTask>(), 5000},
+        {std::make_unique<SensorsTask>(), 5000}, {std::make_unique<SettingsTask>(), 5000},
+        {std::make_unique<SpTask>(), 0},         {std::make_unique<HiddenTask>(), 0},
     };
     for (const auto& [task, timeout] : cases)
         EXPECT_EQ(task->timeout(), timeout) << int(task->type());

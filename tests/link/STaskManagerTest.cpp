@@ -1,6 +1,7 @@
+#include "link/protocol/STaskManager.h"
+
 #include "link/protocol/Reports.h"
 #include "link/protocol/SReportListener.h"
-#include "link/protocol/STaskManager.h"
 #include "link/protocol/Tasks.h"
 #include "support/Sandbox.h"
 
@@ -12,7 +13,10 @@ namespace {
 
 struct ErrorCollector : SReportListener
 {
-    void onErrorReport(const ErrorReport& report) override { errors.append({report.identifier(), report.text()}); }
+    void onErrorReport(const ErrorReport& report) override
+    {
+        errors.append({report.identifier(), report.text()});
+    }
 
     QList<QPair<int, QString>> errors;
 };

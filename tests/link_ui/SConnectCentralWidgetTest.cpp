@@ -1,5 +1,6 @@
-#include "link/protocol/STaskManager.h"
 #include "link/ui/SConnectCentralWidget.h"
+
+#include "link/protocol/STaskManager.h"
 #include "support/Operator.h"
 #include "support/Sandbox.h"
 
@@ -28,7 +29,8 @@ protected:
 
     static bool buttonsEnabled(const QWidget& screen)
     {
-        return child(screen, "m_connectPushButton").isEnabled() && child(screen, "m_helpToolButton").isEnabled();
+        return child(screen, "m_connectPushButton").isEnabled() &&
+               child(screen, "m_helpToolButton").isEnabled();
     }
 
     Operator user;

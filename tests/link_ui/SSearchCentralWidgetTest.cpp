@@ -1,5 +1,6 @@
-#include "core/SettingsStore.h"
 #include "link/ui/SSearchCentralWidget.h"
+
+#include "core/SettingsStore.h"
 #include "support/Operator.h"
 #include "support/Sandbox.h"
 

@@ -1,12 +1,13 @@
-#include "core/Hubs.h"
+#include "link/ui/SSessionMenuCentralWidget.h"
+
 #include "core/Constants.h"
+#include "core/Hubs.h"
 #include "link/protocol/DelimitedBuffer.h"
 #include "link/protocol/Frame.h"
 #include "link/protocol/SReportListener.h"
 #include "link/protocol/STaskManager.h"
 #include "link/protocol/tasks/CancelTask.h"
 #include "link/ui/SErrorDialog.h"
-#include "link/ui/SSessionMenuCentralWidget.h"
 #include "support/Operator.h"
 #include "support/Sandbox.h"
 

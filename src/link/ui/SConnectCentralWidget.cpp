@@ -18,12 +18,14 @@ SConnectCentralWidget::SConnectCentralWidget(const QHostAddress& hostAddress, co
 {
     setupUi(this);
     m_windowTitleLabel->hide();
-    for (QLabel* label : {m_ipAddressLabel, m_instrumentLabel, m_softwareMajorVersionLabel, m_firmwareVersionLabel})
+    for (QLabel* label :
+         {m_ipAddressLabel, m_instrumentLabel, m_softwareMajorVersionLabel, m_firmwareVersionLabel})
         styleLabel(label, true, false, Qt::AlignCenter, Qt::transparent);
     // The texts come from the network: never markup.
     m_ipAddressLabel->setText(' ' + m_hostAddress.toString() + ' ');
     m_instrumentLabel->setText(m_instrumentName);
-    m_softwareMajorVersionLabel->setText(QString("%1.%2").arg(m_softwareMajorVersion).arg(m_softwareMinorVersion));
+    m_softwareMajorVersionLabel->setText(
+        QString("%1.%2").arg(m_softwareMajorVersion).arg(m_softwareMinorVersion));
     m_firmwareVersionLabel->setText(m_firmwareVersion);
 
     connectHelp(m_helpToolButton, this);

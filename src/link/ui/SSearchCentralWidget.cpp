@@ -109,9 +109,10 @@ void SSearchCentralWidget::fail(const QString& error)
 
 void SSearchCentralWidget::setSearching(bool searching)
 {
-    for (QWidget* control : {static_cast<QWidget*>(m_wifiPushButton), static_cast<QWidget*>(m_ethernetPushButton),
-                             static_cast<QWidget*>(m_ipAddressLineEdit), static_cast<QWidget*>(m_helpToolButton),
-                             static_cast<QWidget*>(m_searchPushButton)})
+    for (QWidget* control :
+         {static_cast<QWidget*>(m_wifiPushButton), static_cast<QWidget*>(m_ethernetPushButton),
+          static_cast<QWidget*>(m_ipAddressLineEdit), static_cast<QWidget*>(m_helpToolButton),
+          static_cast<QWidget*>(m_searchPushButton)})
         control->setEnabled(!searching);
 }
 
