@@ -76,16 +76,24 @@ TEST_F(SessionJourney, EachScreenGoesBackToTheOneBefore)
     EXPECT_TRUE(tasks.isEmpty()) << "searching sends no task";
 }
 
-TEST_F(SessionJourney, AnInstrumentErrorShowsInTheErrorDialog)
+TEST_F(SessionJourney, AFailedInitialisationShowsInTheErrorDialogOverTheMenu)
 {
-    simulator->orderFailure(Failure::ErrorReport, MessageType::Initialize);
-    search();
-    user.expect<SErrorDialog>([](SErrorDialog& dialog) {
-        EXPECT_EQ(child<QLabel>(dialog, "m_label").text(), "The instrument failed the task\nRepeat the task");
-        click(dialog, "m_okPushButton");
-    });
-    press("m_connectPushButton");
-    ASSERT_TRUE(reaches("SSessionMenuCentralWidget"));
-    ASSERT_TRUE(waitUntil([&] { return user.isDone(); }));
-    EXPECT_EQ(screenName(), "SSessionMenuCentralWidget") << "the menu stays usable";
+    const std::pair<Failure, QString> cases[] = {
+        {Failure::ErrorReport, "The instrument failed the task\nRepeat the task"},
+        {Failure::NoReply, "Time-out"},
+    };
+    for (const auto& [failure, shown] : cases) {
+        SCOPED_TRACE(shown.toStdString());
+        simulator->orderFailure(failure, MessageType::Initialize);
+        search();
+        user.expect<SErrorDialog>([shown = shown](SErrorDialog& dialog) {
+            EXPECT_EQ(child<QLabel>(dialog, "m_label").text(), shown);
+            click(dialog, "m_okPushButton");
+        });
+        press("m_connectPushButton");
+        ASSERT_TRUE(reaches("SSessionMenuCentralWidget"));
+        ASSERT_TRUE(waitUntil([&] { return user.isDone(); }));
+        EXPECT_EQ(screenName(), "SSessionMenuCentralWidget") << "the menu stays usable";
+        goBack();
+    }
 }
