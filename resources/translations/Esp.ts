@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>AddressPresets</name>
+    <message>
+        <source>IP address is not valid</source>
+        <translation>La dirección IP no es válida</translation>
+    </message>
+</context>
+<context>
     <name>Array</name>
     <message>
         <source>Dipole-Dipole</source>

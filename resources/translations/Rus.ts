@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
 <context>
+    <name>AddressPresets</name>
+    <message>
+        <source>IP address is not valid</source>
+        <translation>Неверный IP-адрес</translation>
+    </message>
+</context>
+<context>
     <name>Array</name>
     <message>
         <source>Dipole-Dipole</source>
