@@ -13,6 +13,11 @@
 #include <memory>
 #include <random>
 
+class EriReport;
+class EriTask;
+class LabTask;
+class SpTask;
+
 /// How the simulated instrument is set up.
 struct SimulatorOptions
 {
@@ -90,18 +95,18 @@ private:
         ChannelSampleStacks inputPulses;
         ChannelSampleStacks inputPauses;
 
-        void fill(class EriReport& report) const;
+        void fill(EriReport& report) const;
     };
 
     SimulatedInstrument(const SimulatorOptions& options, std::unique_ptr<Instrument> model);
 
-    Answer answerEri(const class EriTask& task);
+    Answer answerEri(const EriTask& task);
     /// Pulse `index`, counted from 0, and the pause after it.
     void addPulse(Train& train, int index, const Drive& drive, const QMap<quint8, Channel>& channels);
     /// Whether the settings are met after this many stackings.
     bool isEnough(const Train& train, int stackings) const;
-    Answer answerSp(const class SpTask& task);
-    Answer answerLab(const class LabTask& task);
+    Answer answerSp(const SpTask& task);
+    Answer answerLab(const LabTask& task);
     Answer answerSettings(const SettingsTask& task);
     Answer answerOther(const Task& task);
 
@@ -120,6 +125,7 @@ private:
     double samplePeriod() const;
     double pulseLength() const;
     double cycleLength() const; ///< A pulse and its pause.
+    /// The value with the options' noise, relative to `scale`.
     float noisy(double value, double scale);
 
     SimulatorOptions m_options;
