@@ -287,7 +287,8 @@ TEST_F(SimulatorLink, AReplyInFragmentsArrivesWhole)
     send(sensors, listener);
     ASSERT_TRUE(listener.waitForReports(2));
 
-    EXPECT_GE(reads, 5) << "the reply came in pieces";
+    // Five pieces; two reads at least even when a busy event loop lets pieces gather.
+    EXPECT_GE(reads, 2) << "the reply came in pieces";
     const auto* report = listener.last<EriReport>();
     ASSERT_TRUE(report);
     EXPECT_EQ(report->identifier(), eri.identifier());
