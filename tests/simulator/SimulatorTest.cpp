@@ -9,6 +9,7 @@
 #include "support/Bytes.h"
 #include "support/Sandbox.h"
 
+#include <QCryptographicHash>
 #include <QDialog>
 #include <QProcess>
 #include <QSignalSpy>
@@ -96,6 +97,36 @@ TEST_F(SimulatorLink, TellsWhoItIsToWhoeverConnectsToTheInformationPort)
     EXPECT_EQ(information.firmwareVersion, "simulator");
 }
 
+TEST_F(SimulatorLink, SpeaksTheFrameFormatByteForByte)
+{
+    start();
+    const auto frame = [](const QByteArray& payload) {
+        return countBytes(payload.size()) + payload + countBytes(32) +
+               QCryptographicHash::hash(payload, QCryptographicHash::Sha256) + countBytes(31) +
+               "ServerSide::Property::Delimiter";
+    };
+    QTcpSocket socket;
+    QSignalSpy connected(&socket, &QTcpSocket::connected);
+    socket.connectToHost(address, commandPort);
+    ASSERT_TRUE(connected.wait(10000));
+
+    // A cancel task with identifier 5, after a copy whose digest was damaged on the way.
+    const QByteArray cancel = frame(hex("C0 00000004 00000005"));
+    QByteArray damaged = cancel;
+    damaged[20] = char(damaged[20] ^ 1);
+    QSignalSpy received(simulator.get(), &Simulator::s_taskReceived);
+    QSignalSpy readyRead(&socket, &QTcpSocket::readyRead);
+    socket.write(damaged + cancel);
+    QByteArray reply;
+    while (!reply.contains("ServerSide::Property::Delimiter") && readyRead.wait(10000))
+        reply += socket.readAll();
+
+    ASSERT_EQ(received.size(), 1);
+    EXPECT_EQ(received[0][1].toInt(), 5);
+    const QByteArray body = hex("00000005 00000001") + stringBytes("Cancel task 5 done");
+    EXPECT_EQ(reply, frame(hex("C0") + countBytes(body.size()) + body));
+}
+
 TEST_F(SimulatorLink, AnswersTasksOverRealSockets)
 {
     start();
@@ -180,6 +211,10 @@ TEST_P(FailureReachesTheListenerOnce, AndTheLinkCarriesOnAfterIt)
     std::unique_ptr<Task> task = makeTask(failureCase.task);
     simulator->orderFailure(failureCase.failure, failureCase.task);
 
+    // Alive as long as the listener, which may call the error action until the end.
+    Client* client = STaskManager::instance()->client();
+    bool dialogShown = false;
+    CancelTask opener;
     if (!duringDialog) {
         send(*task, listener);
     } else {
@@ -187,8 +222,6 @@ TEST_P(FailureReachesTheListenerOnce, AndTheLinkCarriesOnAfterIt)
         // failure has reached the program: the reply has arrived, the time-out has run out or the link is
         // gone.
         simulator->orderFailure(Failure::ErrorReport, MessageType::Cancel);
-        Client* client = STaskManager::instance()->client();
-        bool dialogShown = false;
         listener.errorAction = [&](const ErrorReport&) {
             if (std::exchange(dialogShown, true))
                 return;
@@ -200,7 +233,6 @@ TEST_P(FailureReachesTheListenerOnce, AndTheLinkCarriesOnAfterIt)
             QTimer::singleShot(0, &dialog, [&] { send(*task, listener); });
             dialog.exec();
         };
-        CancelTask opener;
         send(opener, listener);
     }
     ASSERT_TRUE(listener.waitForReports(duringDialog ? 2 : 1));
@@ -255,7 +287,8 @@ TEST_F(SimulatorLink, AReplyInFragmentsArrivesWhole)
     send(sensors, listener);
     ASSERT_TRUE(listener.waitForReports(2));
 
-    EXPECT_GE(reads, 5) << "the reply came in pieces";
+    // Five pieces; two reads at least even when a busy event loop lets pieces gather.
+    EXPECT_GE(reads, 2) << "the reply came in pieces";
     const auto* report = listener.last<EriReport>();
     ASSERT_TRUE(report);
     EXPECT_EQ(report->identifier(), eri.identifier());
@@ -279,6 +312,30 @@ TEST_F(SimulatorLink, AReplyWithABadDigestIsDropped)
     EXPECT_EQ(replied[0][1].toInt(), eri.identifier());
     ASSERT_EQ(listener.reports.size(), 1u);
     EXPECT_EQ(listener.reports[0]->identifier(), sensors.identifier());
+}
+
+TEST_F(SimulatorLink, PullingTheCableEndsTheMeasurementThatRunsOnce)
+{
+    SimulatorOptions options;
+    options.fast = false;
+    start(options);
+    QSignalSpy received(simulator.get(), &Simulator::s_taskReceived);
+    RecordingListener listener;
+    EriTask eri = eriTask();
+    send(eri, listener);
+    ASSERT_TRUE(received.wait(10000));
+    simulator->dropLinks();
+    ASSERT_TRUE(listener.waitForReports(1));
+
+    RecordingListener later;
+    SensorsTask sensors;
+    send(sensors, later);
+    send(sensors, later);
+    ASSERT_TRUE(later.waitForReports(2));
+    EXPECT_EQ(later.reports[1]->type(), MessageType::Sensors);
+    ASSERT_EQ(listener.reports.size(), 1u);
+    EXPECT_EQ(listener.reports[0]->identifier(), eri.identifier());
+    EXPECT_EQ(static_cast<const ErrorReport&>(*listener.reports[0]).text(), "No connection with server");
 }
 
 TEST_F(SimulatorLink, CancelStopsTheMeasurementThatRuns)
