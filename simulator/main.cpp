@@ -4,6 +4,7 @@
 
 #include "link/protocol/Sockets.h"
 #include "simulator/Simulator.h"
+#include "simulator/upload/UploadServer.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -61,8 +62,11 @@ int main(int argc, char* argv[])
     const QHostAddress host(parser.value(address));
     if (!simulator->listen(host))
         return fail(simulator->errorString());
-    std::printf("ombrel-simulator: %s listening on %s, ports %d and %d\n", qUtf8Printable(options.model),
-                qUtf8Printable(host.toString()), informationPort, commandPort);
+    UploadServer upload(host);
+    if (!upload.listen())
+        return fail(QStringLiteral("the software upload port %1 is taken").arg(UploadServer::uploadPort));
+    std::printf("ombrel-simulator: %s listening on %s, ports %d, %d and %d\n", qUtf8Printable(options.model),
+                qUtf8Printable(host.toString()), informationPort, commandPort, UploadServer::uploadPort);
     std::fflush(stdout);
     return QCoreApplication::exec();
 }

@@ -157,8 +157,9 @@ TEST(SimulatorProgram, SaysWhereItListensAndServesTheModelAskedFor)
     QProcess program;
     program.start(OMBREL_SIMULATOR_PROGRAM, {"--address", address, "--model", "Elvor", "--fast"});
     ASSERT_TRUE(program.waitForReadyRead(10000)) << qPrintable(program.readAllStandardError());
-    EXPECT_EQ(QString(program.readLine()),
-              QString("ombrel-simulator: Elvor listening on %1, ports 22539 and 19818\n").arg(address));
+    EXPECT_EQ(
+        QString(program.readLine()),
+        QString("ombrel-simulator: Elvor listening on %1, ports 22539, 19818 and 24812\n").arg(address));
     EXPECT_TRUE(deviceInformation(QHostAddress(address)).startsWith(stringBytes("Elvor")));
     program.terminate();
     EXPECT_TRUE(program.waitForFinished(10000));
