@@ -5,3 +5,4 @@ class MainWindow;
 // Each of these opens the first screen of a branch and gives it its routes.
 
 void openWelcome(MainWindow& window);
+void openDesignMenu(MainWindow& window);
