@@ -1,8 +1,10 @@
 #include "design/data/TemplateFile.h"
 #include "design/ui/DArrayTypeDialog.h"
 #include "design/ui/DConfigureDialog.h"
+#include "design/ui/DEstimateDurationDialog.h"
 #include "support/Journey.h"
 
+#include <QListView>
 #include <QListWidget>
 #include <QTabWidget>
 
@@ -54,6 +56,19 @@ TEST_F(DesignJourney, MakesATemplateSavesReopensAndWritesItsSchedule)
 
     goBack();
     EXPECT_EQ(screenName(), "DDesignMenuCentralWidget") << "nothing changed, nothing asked";
+
+    press("m_viewSchedulePushButton");
+    ASSERT_EQ(screenName(), "DScheduleWizardCentralWidget");
+    auto& schedules = child<QListWidget>(screen());
+    schedules.setCurrentItem(schedules.findItems("Line.erisch", Qt::MatchEndsWith).value(0));
+    press("m_okPushButton");
+    ASSERT_EQ(screenName(), "DScheduleCentralWidget");
+    const QAbstractItemModel& rows = *child<QListView>(screen(), "m_listWidget").model();
+    EXPECT_EQ(rows.index(0, 0).data().toString(), "Bovra");
+    user.expect<DEstimateDurationDialog>([](DEstimateDurationDialog& dialog) { dialog.reject(); });
+    press("m_estimateDurationPushButton");
+    goBack();
+    EXPECT_EQ(screenName(), "DDesignMenuCentralWidget");
     goBack();
     EXPECT_EQ(screenName(), "WelcomeCentralWidget");
 }

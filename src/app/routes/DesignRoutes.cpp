@@ -2,7 +2,10 @@
 #include "app/routes/Routes.h"
 #include "design/ui/DDesignMenuCentralWidget.h"
 #include "design/ui/DDesignWizardCentralWidget.h"
+#include "design/ui/DElectreWizardCentralWidget.h"
 #include "design/ui/DPlotCentralWidget.h"
+#include "design/ui/DScheduleCentralWidget.h"
+#include "design/ui/DScheduleWizardCentralWidget.h"
 #include "design/ui/DTemplateBaseCentralWidget.h"
 #include "design/ui/DTemplateCentralWidget.h"
 
@@ -36,6 +39,13 @@ void openDesignWizard(MainWindow& window)
                     const QList<DTemplateUnit>& units) { openTemplate(window, fileName, base, units); });
 }
 
+void openScheduleWizard(MainWindow& window)
+{
+    using Wizard = DScheduleWizardCentralWidget;
+    auto* screen = window.open<Wizard>();
+    window.route<DScheduleCentralWidget, Menu>(screen, &Wizard::s_compiledSchedule);
+}
+
 } // namespace
 
 void openDesignMenu(MainWindow& window)
@@ -43,4 +53,6 @@ void openDesignMenu(MainWindow& window)
     auto* menu = window.open<Menu>();
     window.route(menu, &Menu::s_newTemplate, openTemplateBase);
     window.route(menu, &Menu::s_openTemplate, openDesignWizard);
+    window.route(menu, &Menu::s_viewSchedule, openScheduleWizard);
+    window.route<DElectreWizardCentralWidget>(menu, &Menu::s_importElectreSequence);
 }

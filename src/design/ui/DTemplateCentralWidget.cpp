@@ -1,19 +1,25 @@
 #include "design/ui/DTemplateCentralWidget.h"
 
 #include "compiler/Array.h"
+#include "compiler/Compile.h"
+#include "compiler/InstrumentCompiler.h"
 #include "core/Constants.h"
 #include "core/Paths.h"
 #include "design/data/ScheduleText.h"
 #include "design/data/TemplateFile.h"
 #include "design/ui/DArrayTypeDialog.h"
+#include "design/ui/DEstimateDurationDialog.h"
 #include "design/ui/DRemoteElectrodesDialog.h"
 #include "design/ui/DTemplateUnitWidget.h"
 #include "models/Instrument.h"
+#include "session/data/SEriData.h"
 #include "widgets/SaveFlow.h"
 #include "widgets/dialogs/HelpDialog.h"
 #include "widgets/dialogs/MsgBox.h"
 
 #include <QCloseEvent>
+#include <QDir>
+#include <QTemporaryFile>
 #include <QTextStream>
 
 namespace {
@@ -38,6 +44,8 @@ DTemplateCentralWidget::DTemplateCentralWidget(const QString& fileName, const DT
     connect(m_addUnitPushButton, &QPushButton::clicked, this, &DTemplateCentralWidget::addUnit);
     connect(m_saveTemplatePushButton, &QPushButton::clicked, this, &DTemplateCentralWidget::saveTemplate);
     connect(m_makeSchedulePushButton, &QPushButton::clicked, this, &DTemplateCentralWidget::makeSchedule);
+    connect(m_estimateDurationPushButton, &QPushButton::clicked, this,
+            &DTemplateCentralWidget::estimateDuration);
     connect(m_unitTabWidget, &QTabWidget::tabCloseRequested, this, &DTemplateCentralWidget::removeUnit);
     connectHelp(m_helpToolButton, this);
 }
@@ -175,4 +183,29 @@ void DTemplateCentralWidget::makeSchedule()
                 writeScheduleText(stream, m_templateBase, templateUnits(), xabymn);
             });
         }));
+}
+
+void DTemplateCentralWidget::estimateDuration()
+{
+    if (!isInstrumentKnown())
+        return;
+    // The steps are counted as the instrument will measure them, so the schedule is compiled.
+    QTemporaryFile file(QDir::temp().filePath("XXXXXX" + eriScheduleExtension));
+    if (file.open()) {
+        writeSchedule(&file, true);
+        file.close();
+    }
+    if (file.error() != QFileDevice::NoError) {
+        showMessage(file.errorString());
+        return;
+    }
+    const std::unique_ptr<InstrumentCompiler> compiler =
+        InstrumentCompiler::create(m_templateBase.instrumentName());
+    QString error;
+    SEriData compiled;
+    if (Compile::compileEri(file.fileName(), *compiler, &error, &compiled) != CompileResult::Success) {
+        showMessage(error);
+        return;
+    }
+    DEstimateDurationDialog(compiled.inputEriData().size()).exec();
 }

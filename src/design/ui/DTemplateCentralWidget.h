@@ -51,6 +51,7 @@ private:
     void addUnit();
     void removeUnit(int index);
     void makeSchedule();
+    void estimateDuration();
     void updateAddUnit();
 
     QString m_fileName;
