@@ -224,3 +224,24 @@ TEST(DPlotCentralWidget, ElectrodesOnTopPointsBelow)
     EXPECT_TRUE(plot.axisScaleEngine(QwtPlot::yLeft)->testAttribute(QwtScaleEngine::Inverted));
     EXPECT_EQ(plot.itemList(QwtPlotItem::Rtti_PlotCurve).size(), 2);
 }
+
+TEST(DesignScreens, EveryScreenHasItsHelpPageInEveryLanguage)
+{
+    const QStringList pages = {"DArrayTypeDialog",
+                               "DConfigureDialog",
+                               "DDesignMenuCentralWidget",
+                               "DDesignWizardCentralWidget",
+                               "DElectreWizardCentralWidget",
+                               "DEstimateDurationDialog",
+                               "DRemoteElectrodesDialog",
+                               "DScheduleCentralWidget",
+                               "DScheduleWizardCentralWidget",
+                               "DTemplateBaseCentralWidget",
+                               "DTemplateCentralWidget",
+                               "DTemplateUnitWidget"};
+    for (const char* language : {"eng", "rus", "esp"}) {
+        for (const QString& page : pages)
+            EXPECT_TRUE(QFile::exists(QStringLiteral(":/html/%1/%2.html").arg(language, page)))
+                << language << ' ' << page.toStdString();
+    }
+}
