@@ -66,7 +66,7 @@ DTemplateUnitWidget::DTemplateUnitWidget(const DTemplateBase* templateBase, cons
     setupUi(this);
     styleLabel(m_levelTextLabel, true, false, Qt::AlignCenter, Qt::green);
     styleLabel(m_spacingTextLabel, true, true, Qt::AlignCenter, Qt::green);
-    styleLabel(m_guideLabel, true, false, Qt::AlignCenter, Qt::transparent);
+    styleLabel(m_guideLabel, true, false, Qt::AlignCenter, Qt::gray);
     gridLayout->addWidget(m_tableWidget, 1, 1);
 
     for (int row = 0; row < DTemplateUnit::spacingCount; ++row) {
