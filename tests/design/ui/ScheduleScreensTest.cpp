@@ -122,7 +122,14 @@ TEST(DScheduleCentralWidget, ListsTheStepsAndEstimatesTheirDuration)
     view.resize(1024, 600);
     view.show();
     screenshot(view);
-    const QAbstractItemModel& rows = *child<QListView>(view, "m_listWidget").model();
+    auto& list = child<QListView>(view, "m_listWidget");
+    ASSERT_TRUE(waitUntil([&] {
+        return list.model()->rowCount() > 0 && !list.visualRect(list.model()->index(0, 0)).isEmpty();
+    }));
+    list.scrollToBottom();
+    settle();
+    screenshot(view);
+    const QAbstractItemModel& rows = *list.model();
     EXPECT_EQ(rows.index(0, 0).data().toString(), "Bovra");
     EXPECT_TRUE(rows.index(rows.rowCount() - 1, 0)
                     .data()
