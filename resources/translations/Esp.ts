@@ -154,6 +154,277 @@
     </message>
 </context>
 <context>
+    <name>DArrayTypeDialog</name>
+    <message>
+        <source>Array type</source>
+        <translation>Tipo de dispositivo</translation>
+    </message>
+    <message>
+        <source>Reciprocal</source>
+        <translation>Recíproco</translation>
+    </message>
+</context>
+<context>
+    <name>DConfigureDialog</name>
+    <message>
+        <source>Configure</source>
+        <translation>Configurar</translation>
+    </message>
+    <message>
+        <source>Spacing step:</source>
+        <translation>Paso de espaciado:</translation>
+    </message>
+    <message>
+        <source>Levels:</source>
+        <translation>Niveles:</translation>
+    </message>
+    <message>
+        <source>Overlap:</source>
+        <translation>Solape:</translation>
+    </message>
+</context>
+<context>
+    <name>DDesignMenuCentralWidget</name>
+    <message>
+        <source>Design</source>
+        <translation>Diseño</translation>
+    </message>
+    <message>
+        <source>New template</source>
+        <translation>Nueva plantilla</translation>
+    </message>
+    <message>
+        <source>Open template</source>
+        <translation>Abrir plantilla</translation>
+    </message>
+    <message>
+        <source>View schedule</source>
+        <translation>Ver protocolo</translation>
+    </message>
+    <message>
+        <source>Import ELECTRE sequence</source>
+        <translation>Importar secuencia ELECTRE</translation>
+    </message>
+</context>
+<context>
+    <name>DDesignWizardCentralWidget</name>
+    <message>
+        <source>Open template</source>
+        <translation>Abrir plantilla</translation>
+    </message>
+    <message>
+        <source>ERI templates</source>
+        <translation>Plantillas TRE</translation>
+    </message>
+</context>
+<context>
+    <name>DElectreWizardCentralWidget</name>
+    <message>
+        <source>Import ELECTRE sequence</source>
+        <translation>Importar secuencia ELECTRE</translation>
+    </message>
+    <message>
+        <source>ELECTRE sequences</source>
+        <translation>Secuencias ELECTRE</translation>
+    </message>
+    <message>
+        <source>Instrument:</source>
+        <translation>Instrumento:</translation>
+    </message>
+</context>
+<context>
+    <name>DEstimateDurationDialog</name>
+    <message>
+        <source>Estimate duration</source>
+        <translation>Estimar duración</translation>
+    </message>
+    <message>
+        <source>Pulse [msec]:</source>
+        <translation>Pulso [ms]:</translation>
+    </message>
+    <message>
+        <source>Pause [msec]:</source>
+        <translation>Pausa [ms]:</translation>
+    </message>
+    <message>
+        <source>Stackings:</source>
+        <translation>Apilamientos:</translation>
+    </message>
+</context>
+<context>
+    <name>DPlotCentralWidget</name>
+    <message>
+        <source>Plot</source>
+        <translation>Gráfico</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Centro</translation>
+    </message>
+    <message>
+        <source>Pseudo-depth</source>
+        <translation>Pseudoprofundidad</translation>
+    </message>
+    <message>
+        <source>Electrode</source>
+        <translation>Electrodo</translation>
+    </message>
+</context>
+<context>
+    <name>DRemoteElectrodesDialog</name>
+    <message>
+        <source>Remote electrodes</source>
+        <translation>Electrodos remotos</translation>
+    </message>
+    <message>
+        <source>and</source>
+        <translation>y</translation>
+    </message>
+</context>
+<context>
+    <name>DScheduleCentralWidget</name>
+    <message>
+        <source>Schedule</source>
+        <translation>Protocolo</translation>
+    </message>
+    <message>
+        <source>Estimate duration</source>
+        <translation>Estimar duración</translation>
+    </message>
+</context>
+<context>
+    <name>DScheduleWizardCentralWidget</name>
+    <message>
+        <source>View schedule</source>
+        <translation>Ver protocolo</translation>
+    </message>
+    <message>
+        <source>ERI schedules</source>
+        <translation>Protocolos TRE</translation>
+    </message>
+    <message>
+        <source>Instrument &quot;%1&quot; is not supported</source>
+        <translation>El instrumento &quot;%1&quot; no es compatible</translation>
+    </message>
+</context>
+<context>
+    <name>DTemplateBaseCentralWidget</name>
+    <message>
+        <source>Template base</source>
+        <translation>Base de la plantilla</translation>
+    </message>
+    <message>
+        <source>Instrument:</source>
+        <translation>Instrumento:</translation>
+    </message>
+    <message>
+        <source>Electrodes:</source>
+        <translation>Electrodos:</translation>
+    </message>
+    <message>
+        <source>Electrodes spacing [m]:</source>
+        <translation>Espaciado de electrodos [m]:</translation>
+    </message>
+    <message>
+        <source>Roll-along electrodes:</source>
+        <translation>Electrodos de avance:</translation>
+    </message>
+</context>
+<context>
+    <name>DTemplateCentralWidget</name>
+    <message>
+        <source>Template</source>
+        <translation>Plantilla</translation>
+    </message>
+    <message>
+        <source>Template base</source>
+        <translation>Base de la plantilla</translation>
+    </message>
+    <message>
+        <source>Estimate duration</source>
+        <translation>Estimar duración</translation>
+    </message>
+    <message>
+        <source>Add unit</source>
+        <translation>Añadir unidad</translation>
+    </message>
+    <message>
+        <source>Save template</source>
+        <translation>Guardar plantilla</translation>
+    </message>
+    <message>
+        <source>Make schedule</source>
+        <translation>Crear protocolo</translation>
+    </message>
+    <message>
+        <source>Save current template?</source>
+        <translation>¿Guardar la plantilla actual?</translation>
+    </message>
+    <message>
+        <source>Instrument &quot;%1&quot; is not supported</source>
+        <translation>El instrumento &quot;%1&quot; no es compatible</translation>
+    </message>
+    <message>
+        <source>Instrument:</source>
+        <translation>Instrumento:</translation>
+    </message>
+    <message>
+        <source>Electrodes:</source>
+        <translation>Electrodos:</translation>
+    </message>
+    <message>
+        <source>Electrodes spacing [m]:</source>
+        <translation>Espaciado de electrodos [m]:</translation>
+    </message>
+    <message>
+        <source>Roll-along electrodes:</source>
+        <translation>Electrodos de avance:</translation>
+    </message>
+    <message>
+        <source>Remove this unit?</source>
+        <translation>¿Eliminar esta unidad?</translation>
+    </message>
+</context>
+<context>
+    <name>DTemplateUnitWidget</name>
+    <message>
+        <source>Template unit</source>
+        <translation>Unidad de plantilla</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Nivel</translation>
+    </message>
+    <message>
+        <source>Spacing</source>
+        <translation>Espaciado</translation>
+    </message>
+    <message>
+        <source>Configure</source>
+        <translation>Configurar</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>Plot</source>
+        <translation>Gráfico</translation>
+    </message>
+    <message>
+        <source>Clear all?</source>
+        <translation>¿Borrar todo?</translation>
+    </message>
+    <message>
+        <source>No data to plot</source>
+        <translation>No hay datos para el gráfico</translation>
+    </message>
+</context>
+<context>
     <name>Electre</name>
     <message>
         <source>electrode &quot;%1&quot; is not valid</source>

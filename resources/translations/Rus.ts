@@ -154,6 +154,277 @@
     </message>
 </context>
 <context>
+    <name>DArrayTypeDialog</name>
+    <message>
+        <source>Array type</source>
+        <translation>Тип установки</translation>
+    </message>
+    <message>
+        <source>Reciprocal</source>
+        <translation>Взаимная</translation>
+    </message>
+</context>
+<context>
+    <name>DConfigureDialog</name>
+    <message>
+        <source>Configure</source>
+        <translation>Заполнить</translation>
+    </message>
+    <message>
+        <source>Spacing step:</source>
+        <translation>Приращение шага:</translation>
+    </message>
+    <message>
+        <source>Levels:</source>
+        <translation>Уровней:</translation>
+    </message>
+    <message>
+        <source>Overlap:</source>
+        <translation>Перекрытие:</translation>
+    </message>
+</context>
+<context>
+    <name>DDesignMenuCentralWidget</name>
+    <message>
+        <source>Design</source>
+        <translation>Планирование</translation>
+    </message>
+    <message>
+        <source>New template</source>
+        <translation>Новый шаблон</translation>
+    </message>
+    <message>
+        <source>Open template</source>
+        <translation>Открыть шаблон</translation>
+    </message>
+    <message>
+        <source>View schedule</source>
+        <translation>Просмотр протокола</translation>
+    </message>
+    <message>
+        <source>Import ELECTRE sequence</source>
+        <translation>Импорт последовательности ELECTRE</translation>
+    </message>
+</context>
+<context>
+    <name>DDesignWizardCentralWidget</name>
+    <message>
+        <source>Open template</source>
+        <translation>Открыть шаблон</translation>
+    </message>
+    <message>
+        <source>ERI templates</source>
+        <translation>Шаблоны ЭТ</translation>
+    </message>
+</context>
+<context>
+    <name>DElectreWizardCentralWidget</name>
+    <message>
+        <source>Import ELECTRE sequence</source>
+        <translation>Импорт последовательности ELECTRE</translation>
+    </message>
+    <message>
+        <source>ELECTRE sequences</source>
+        <translation>Последовательности ELECTRE</translation>
+    </message>
+    <message>
+        <source>Instrument:</source>
+        <translation>Прибор:</translation>
+    </message>
+</context>
+<context>
+    <name>DEstimateDurationDialog</name>
+    <message>
+        <source>Estimate duration</source>
+        <translation>Оценить длительность</translation>
+    </message>
+    <message>
+        <source>Pulse [msec]:</source>
+        <translation>Импульс [мс]:</translation>
+    </message>
+    <message>
+        <source>Pause [msec]:</source>
+        <translation>Пауза [мс]:</translation>
+    </message>
+    <message>
+        <source>Stackings:</source>
+        <translation>Накоплений:</translation>
+    </message>
+</context>
+<context>
+    <name>DPlotCentralWidget</name>
+    <message>
+        <source>Plot</source>
+        <translation>График</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>м</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Центр</translation>
+    </message>
+    <message>
+        <source>Pseudo-depth</source>
+        <translation>Псевдоглубина</translation>
+    </message>
+    <message>
+        <source>Electrode</source>
+        <translation>Электрод</translation>
+    </message>
+</context>
+<context>
+    <name>DRemoteElectrodesDialog</name>
+    <message>
+        <source>Remote electrodes</source>
+        <translation>Удалённые электроды</translation>
+    </message>
+    <message>
+        <source>and</source>
+        <translation>и</translation>
+    </message>
+</context>
+<context>
+    <name>DScheduleCentralWidget</name>
+    <message>
+        <source>Schedule</source>
+        <translation>Протокол</translation>
+    </message>
+    <message>
+        <source>Estimate duration</source>
+        <translation>Оценить длительность</translation>
+    </message>
+</context>
+<context>
+    <name>DScheduleWizardCentralWidget</name>
+    <message>
+        <source>View schedule</source>
+        <translation>Просмотр протокола</translation>
+    </message>
+    <message>
+        <source>ERI schedules</source>
+        <translation>Протоколы ЭТ</translation>
+    </message>
+    <message>
+        <source>Instrument &quot;%1&quot; is not supported</source>
+        <translation>Прибор &quot;%1&quot; не поддерживается</translation>
+    </message>
+</context>
+<context>
+    <name>DTemplateBaseCentralWidget</name>
+    <message>
+        <source>Template base</source>
+        <translation>Основа шаблона</translation>
+    </message>
+    <message>
+        <source>Instrument:</source>
+        <translation>Прибор:</translation>
+    </message>
+    <message>
+        <source>Electrodes:</source>
+        <translation>Электродов:</translation>
+    </message>
+    <message>
+        <source>Electrodes spacing [m]:</source>
+        <translation>Шаг электродов [м]:</translation>
+    </message>
+    <message>
+        <source>Roll-along electrodes:</source>
+        <translation>Электродов нагона:</translation>
+    </message>
+</context>
+<context>
+    <name>DTemplateCentralWidget</name>
+    <message>
+        <source>Template</source>
+        <translation>Шаблон</translation>
+    </message>
+    <message>
+        <source>Template base</source>
+        <translation>Основа шаблона</translation>
+    </message>
+    <message>
+        <source>Estimate duration</source>
+        <translation>Оценить длительность</translation>
+    </message>
+    <message>
+        <source>Add unit</source>
+        <translation>Добавить блок</translation>
+    </message>
+    <message>
+        <source>Save template</source>
+        <translation>Сохранить шаблон</translation>
+    </message>
+    <message>
+        <source>Make schedule</source>
+        <translation>Создать протокол</translation>
+    </message>
+    <message>
+        <source>Save current template?</source>
+        <translation>Сохранить текущий шаблон?</translation>
+    </message>
+    <message>
+        <source>Instrument &quot;%1&quot; is not supported</source>
+        <translation>Прибор &quot;%1&quot; не поддерживается</translation>
+    </message>
+    <message>
+        <source>Instrument:</source>
+        <translation>Прибор:</translation>
+    </message>
+    <message>
+        <source>Electrodes:</source>
+        <translation>Электродов:</translation>
+    </message>
+    <message>
+        <source>Electrodes spacing [m]:</source>
+        <translation>Шаг электродов [м]:</translation>
+    </message>
+    <message>
+        <source>Roll-along electrodes:</source>
+        <translation>Электродов нагона:</translation>
+    </message>
+    <message>
+        <source>Remove this unit?</source>
+        <translation>Удалить этот блок?</translation>
+    </message>
+</context>
+<context>
+    <name>DTemplateUnitWidget</name>
+    <message>
+        <source>Template unit</source>
+        <translation>Блок шаблона</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Уровень</translation>
+    </message>
+    <message>
+        <source>Spacing</source>
+        <translation>Шаг</translation>
+    </message>
+    <message>
+        <source>Configure</source>
+        <translation>Заполнить</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Очистить</translation>
+    </message>
+    <message>
+        <source>Plot</source>
+        <translation>График</translation>
+    </message>
+    <message>
+        <source>Clear all?</source>
+        <translation>Очистить всё?</translation>
+    </message>
+    <message>
+        <source>No data to plot</source>
+        <translation>Нет данных для графика</translation>
+    </message>
+</context>
+<context>
     <name>Electre</name>
     <message>
         <source>electrode &quot;%1&quot; is not valid</source>

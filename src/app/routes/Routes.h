@@ -7,3 +7,4 @@ class MainWindow;
 void openWelcome(MainWindow& window);
 void openUpdate(MainWindow& window);
 void openSearch(MainWindow& window);
+void openDesignMenu(MainWindow& window);

@@ -25,6 +25,7 @@ void openWelcome(MainWindow& window)
     auto* welcome = window.open<Welcome>();
     window.route(welcome, &Welcome::s_update, openUpdate);
     window.route(welcome, &Welcome::s_session, openSearch);
+    window.route(welcome, &Welcome::s_design, openDesignMenu);
     window.route<SettingsCentralWidget>(welcome, &Welcome::s_settings);
     window.route<VersionCentralWidget>(welcome, &Welcome::s_version);
     window.route(welcome, &Welcome::s_help, [](MainWindow&) { showHelp("Help"); });
