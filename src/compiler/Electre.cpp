@@ -49,8 +49,11 @@ public:
         QString error = convertElectrodes();
         if (!error.isEmpty())
             return error;
-        addRemoteElectrode(m_instrument.remoteElectrode1(), -remotePosition);
-        addRemoteElectrode(m_instrument.remoteElectrode2(), remotePosition);
+        error = addRemoteElectrode(m_instrument.remoteElectrode1(), -remotePosition);
+        if (error.isEmpty())
+            error = addRemoteElectrode(m_instrument.remoteElectrode2(), remotePosition);
+        if (!error.isEmpty())
+            return error;
         m_out << '\n' << "ABMN ELECTRE" << '\n';
         return convertQuadripoles();
     }
@@ -119,14 +122,20 @@ private:
         return m_writtenPositions.insert(position).second;
     }
 
-    void addRemoteElectrode(quint8 number, float x)
+    /// A remote electrode that the sequence does not place stands far away on the line. Where the sequence
+    /// has put another electrode there, the schedule would hold one position twice and be refused.
+    QString addRemoteElectrode(quint8 number, float x)
     {
         if (m_electrodes.value(0).contains(number))
-            return;
+            return {};
         const QStringList written{coordinateText(x), coordinateText(0), coordinateText(0)};
-        addPosition(written);
+        if (!addPosition(written)) {
+            return failure(Electre::tr("electrode position (%1, %2, %3) already exists")
+                               .arg(written.at(0), written.at(1), written.at(2)));
+        }
         m_electrodes[0].insert(number);
         m_out << Electrode(0, number).toString(true) << ' ' << written.join(' ') << '\n';
+        return {};
     }
 
     QString convertQuadripoles()

@@ -114,6 +114,9 @@ TEST(Electre, ErrorsNameTheLineAndStopTheConversion)
         // Told apart as the schedule would hold them.
         {"# X Y Z\n1 1.001 0 0\n2 1.002 0 0\n",
          "Line 3: electrode position (1.00, 0.00, 0.00) already exists"},
+        // Where a remote electrode that the sequence leaves out would stand.
+        {"# X Y Z\n1 999999 0 0\n# A B M N\n",
+         "Line 3: electrode position (999999.00, 0.00, 0.00) already exists"},
         {electrodes, "Line 6: can not find quadripoles entries"},
         {electrodes + "\n1 1 2 3 0\n", "Line 6: can not find quadripoles entries"},
         {electrodes + "1 1 2 3\n", "Line 6: line contains 4 entries instead of 5"},
