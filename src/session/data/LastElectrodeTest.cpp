@@ -1,0 +1,7 @@
+#include "session/data/LastElectrodeTest.h"
+
+HubsElectrodesResistances& lastElectrodeTestResistances()
+{
+    static HubsElectrodesResistances resistances;
+    return resistances;
+}
