@@ -178,6 +178,12 @@ const MemberMap::LoadedEntry* MemberMap::find(const char* key) const
     return found == m_loaded.rend() ? nullptr : &*found;
 }
 
+bool MemberMap::isEmptyImage(const char* key) const
+{
+    const LoadedEntry* entry = find(key);
+    return !entry || (entry->size == 0 && entry->value.toByteArray().isEmpty());
+}
+
 QVariant MemberMap::value(const char* key) const
 {
     const LoadedEntry* entry = find(key);

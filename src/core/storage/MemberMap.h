@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/storage/LongTerm.h"
 #include "core/storage/Streams.h"
 
 #include <QVariant>
@@ -54,7 +55,11 @@ public:
     {
         if (!isLoading())
             add(key).value = toImage(member);
-        else if (presence == Required || contains(key))
+        else if (presence == Optional && !contains(key))
+            return;
+        else if (!std::is_base_of_v<LongTerm, T> && isEmptyImage(key))
+            member = T{}; // Qt's readers make something of nothing: a date-time of day 0, for one.
+        else
             readImage(key, [&member](QDataStream& stream) { readValue(stream, member); });
     }
 
@@ -109,6 +114,7 @@ private:
     void readEntries();
     void readByteArray(LoadedEntry& entry);
     const LoadedEntry* find(const char* key) const;
+    bool isEmptyImage(const char* key) const;
     QVariant value(const char* key) const;
     void readImage(const char* key, const StreamFunction& read);
 
