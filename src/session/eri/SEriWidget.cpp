@@ -122,7 +122,13 @@ void SEriWidget::setEriSettings(const SEriSettings& eriSettings)
 void SEriWidget::setHeld(bool held)
 {
     m_held = held;
-    if (!held && m_running && !m_awaitingEri && !m_ended)
+    if (!m_awaitingEri)
+        chainNextStep();
+}
+
+void SEriWidget::chainNextStep()
+{
+    if (m_running && !m_cancelling && !m_held && !m_ended)
         m_chainTimer->start();
 }
 
@@ -136,6 +142,7 @@ void SEriWidget::end()
 void SEriWidget::setRunning(bool running)
 {
     m_running = running;
+    m_cancelling = false;
     m_listWidget->setEnabled(!running);
     m_startPushButton->setVisible(!running);
     m_cancelPushButton->setVisible(running);
@@ -162,7 +169,7 @@ void SEriWidget::on_startPushButtonClicked()
 {
     m_chainTimer->stop();
     // One measurement at a time: a second task would have its answer stored under the wrong step.
-    if (m_awaitingEri || m_ended)
+    if (m_awaitingEri || m_cancelling || m_ended)
         return;
     if (m_eriData.inputEriData().isEmpty()) {
         setRunning(false);
@@ -215,8 +222,7 @@ void SEriWidget::onEriReport(const EriReport& report)
     m_listWidget->scrollToItem(m_listWidget->currentItem());
     updateProgress();
     requestAutoSave();
-    if (m_running && !m_held && !m_ended)
-        m_chainTimer->start();
+    chainNextStep();
 }
 
 void SEriWidget::requestAutoSave()
@@ -291,6 +297,7 @@ void SEriWidget::askFailure()
 void SEriWidget::on_cancelPushButtonClicked()
 {
     m_chainTimer->stop();
+    m_cancelling = true;
     m_cancelPushButton->setEnabled(false);
     // The answer of the running measurement is not wanted any more.
     STaskManager::instance()->removeListener(this);
