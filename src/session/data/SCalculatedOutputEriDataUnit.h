@@ -4,6 +4,8 @@
 
 #include <QMap>
 
+#include <utility>
+
 class SCrpDataInfo;
 class SEriDataInfo;
 class SInputEriDataUnit;
@@ -31,6 +33,16 @@ public:
     static SCalculatedOutputEriDataUnit wellLogging(const QString& instrumentName, float electrodesSpacing,
                                                     const SInputEriDataUnit& input,
                                                     const SProcessedOutputEriDataUnit& processed);
+
+    /// The same from a well-logging session's description: its model and its cable's spacing.
+    template <class WlDataInfo,
+              class = decltype(std::declval<const WlDataInfo&>().wlConfiguration().electrodesSpacing())>
+    SCalculatedOutputEriDataUnit(const WlDataInfo& info, const SInputEriDataUnit& input,
+                                 const SProcessedOutputEriDataUnit& processed)
+        : SCalculatedOutputEriDataUnit(wellLogging(
+              info.instrumentName(), info.wlConfiguration().electrodesSpacing(), input, processed))
+    {
+    }
 
     const QMap<quint8, SCalculatedOutputEriDataSubUnit>& channelsCalculatedOutputEriDataSubUnits() const
     {

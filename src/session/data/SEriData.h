@@ -15,8 +15,11 @@ public:
     const QList<SEriDataUnit>& inputEriData() const { return m_inputEriData; }
     void setInputEriData(const QList<SEriDataUnit>& units) { m_inputEriData = units; }
 
-    /// The list must not be empty.
-    void removeFirstInputEriDataUnit() { m_inputEriData.removeFirst(); }
+    void removeFirstInputEriDataUnit()
+    {
+        if (!m_inputEriData.isEmpty())
+            m_inputEriData.removeFirst();
+    }
 
     const QList<SEriDataUnit>& outputEriData() const { return m_outputEriData; }
     void setOutputEriData(const QList<SEriDataUnit>& units) { m_outputEriData = units; }

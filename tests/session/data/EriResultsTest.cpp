@@ -104,6 +104,56 @@ TEST(EriResults, AReplyBecomesRawProcessedCalculatedAndDynamicResults)
     EXPECT_EQ(summary.coefficientsOfVariation(), QVector<float>{results.coefficientOfVariation()});
 }
 
+TEST(EriResults, UniformGroundGivesItsResistivityForTheCommonArrays)
+{
+    // 100 ohm-m under 50 mA: the potential difference of a half-space, with an offset and a drift added.
+    constexpr double resistivity = 100;
+    constexpr double current = 50;
+    struct Array
+    {
+        const char* name;
+        double a, b, m, n;
+    };
+    const Array arrays[] = {{"Wenner", 0, 6, 2, 4},
+                            {"Schlumberger", 0, 20, 9.5, 10.5},
+                            {"dipole-dipole", 0, 1, 3, 4},
+                            {"pole-dipole", 0, 99999, 3, 4}};
+    for (const Array& array : arrays) {
+        const double g = 1 / (array.m - array.a) - 1 / (array.n - array.a) - 1 / std::abs(array.m - array.b) +
+                         1 / std::abs(array.n - array.b);
+        const double voltage = resistivity * current / (2 * 3.14159265358979) * g;
+        EriReport report;
+        report.setCycles(6);
+        TimeStamps stamps;
+        SampleStacks currents;
+        SampleStacks voltages;
+        for (int i = 0; i < 6; ++i) {
+            const double sign = i % 2 == 0 ? 1 : -1;
+            stamps << 1000 * i;
+            currents << QVector<float>(8, float(sign * current));
+            voltages << QVector<float>(8, float(sign * voltage + 3 + 0.0004 * 1000 * i));
+        }
+        report.setPulseSamplesBeginningsTimeStamps(stamps);
+        report.setOutputCurrentPulseSamples(currents);
+        report.setChannelsInputVoltagePulseSamples({{0, voltages}});
+
+        SEriDataInfo info;
+        info.setHubsElectrodesPositions({{0,
+                                          {{1, {float(array.a), 0, 0}},
+                                           {2, {float(array.b), 0, 0}},
+                                           {3, {float(array.m), 0, 0}},
+                                           {4, {float(array.n), 0, 0}}}}});
+        SInputEriDataUnit input;
+        input.setAbx({Electrode(0, 1), Electrode(0, 2)});
+        input.setCgmnx({{0, {1, {Electrode(0, 3), Electrode(0, 4)}}}});
+        const SCalculatedOutputEriDataUnit calculated(
+            info, input, SProcessedOutputEriDataUnit(SRawOutputEriDataUnit(report)));
+        EXPECT_NEAR(calculated.channelsCalculatedOutputEriDataSubUnits()[0].resistivity(), resistivity,
+                    resistivity * 0.001)
+            << array.name;
+    }
+}
+
 TEST(EriResults, WhatTheReplyOrTheElectrodeTableLacksHasNoValueButKeepsItsChannel)
 {
     // Channel 1 is not in the reply; electrode 9 of channel 2 has no position.
@@ -242,7 +292,17 @@ TEST(EriResults, AWellLoggingCableHangsBelowTheSurfaceWithItsRemoteElectrodesFar
     processed.setChannelsAverageInputVoltagePulseSamples({{0, 1}, {4, 1}});
     processed.setChannelsStackedInputVoltagePulseSamples({{0, {1}}, {4, {1}}});
 
-    const auto channels = SCalculatedOutputEriDataUnit::wellLogging(anvikModelName, 0.5, input, processed)
+    // What a well-logging session's description offers.
+    struct Cable
+    {
+        float electrodesSpacing() const { return 0.5; }
+    };
+    struct Description
+    {
+        QString instrumentName() const { return anvikModelName; }
+        Cable wlConfiguration() const { return {}; }
+    };
+    const auto channels = SCalculatedOutputEriDataUnit(Description(), input, processed)
                               .channelsCalculatedOutputEriDataSubUnits();
     const QVector3D a(0, 0, 999.49F);
     const QVector3D b(-999999, 0, 0);
