@@ -63,6 +63,148 @@
     </message>
 </context>
 <context>
+    <name>Compile</name>
+    <message>
+        <source>wrong instrument</source>
+        <translation>instrumento incorrecto</translation>
+    </message>
+    <message>
+        <source>can not find electrodes arrangement header (&quot;#XYZ&quot;)</source>
+        <translation>no se encuentra el encabezado de la disposición de electrodos (&quot;#XYZ&quot;)</translation>
+    </message>
+    <message>
+        <source>can not find quadripoles entries</source>
+        <translation>no se encuentran cuadripolos</translation>
+    </message>
+    <message>
+        <source>line contains %1 entries instead of %2</source>
+        <translation>la línea contiene %1 valores en lugar de %2</translation>
+    </message>
+    <message>
+        <source>electrode &quot;%1&quot; is not valid</source>
+        <translation>el electrodo &quot;%1&quot; no es válido</translation>
+    </message>
+    <message>
+        <source>electrode &quot;%1&quot; already exists</source>
+        <translation>el electrodo &quot;%1&quot; ya existe</translation>
+    </message>
+    <message>
+        <source>electrode %1 position &quot;%2&quot; is not valid</source>
+        <translation>la coordenada %1 &quot;%2&quot; del electrodo no es válida</translation>
+    </message>
+    <message>
+        <source>electrode position (%1, %2, %3) already exists</source>
+        <translation>la posición de electrodo (%1, %2, %3) ya existe</translation>
+    </message>
+    <message>
+        <source>can not find electrodes arrangement entries</source>
+        <translation>no se encuentran electrodos en la disposición</translation>
+    </message>
+    <message>
+        <source>only %1 quadripoles groups are supported</source>
+        <translation>solo se admiten %1 grupos de cuadripolos</translation>
+    </message>
+    <message>
+        <source>can not find quadripoles group header (&quot;ABMN&quot;)</source>
+        <translation>no se encuentra el encabezado del grupo de cuadripolos (&quot;ABMN&quot;)</translation>
+    </message>
+    <message>
+        <source>can not find %1 electrode &quot;%2&quot; in electrodes arrangement</source>
+        <translation>el electrodo %1 &quot;%2&quot; no está en la disposición de electrodos</translation>
+    </message>
+    <message>
+        <source>%1 electrode = %2 electrode</source>
+        <translation>electrodo %1 = electrodo %2</translation>
+    </message>
+    <message>
+        <source>No data to work with</source>
+        <translation>No hay datos con los que trabajar</translation>
+    </message>
+    <message>
+        <source>can not find header</source>
+        <translation>no se encuentra el encabezado</translation>
+    </message>
+    <message>
+        <source>AB/2 &quot;%1&quot; is not valid</source>
+        <translation>AB/2 &quot;%1&quot; no es válido</translation>
+    </message>
+    <message>
+        <source>MN/2 &quot;%1&quot; is not valid</source>
+        <translation>MN/2 &quot;%1&quot; no es válido</translation>
+    </message>
+    <message>
+        <source>can not find AB/2 and MN/2 entries</source>
+        <translation>no se encuentran valores de AB/2 y MN/2</translation>
+    </message>
+    <message>
+        <source>channel &quot;%1&quot; is not valid</source>
+        <translation>el canal &quot;%1&quot; no es válido</translation>
+    </message>
+    <message>
+        <source>channel &quot;%1&quot; already exists</source>
+        <translation>el canal &quot;%1&quot; ya existe</translation>
+    </message>
+    <message>
+        <source>Too long probe detected</source>
+        <translation>La sonda es demasiado larga</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Línea</translation>
+    </message>
+</context>
+<context>
+    <name>Electre</name>
+    <message>
+        <source>electrode &quot;%1&quot; is not valid</source>
+        <translation>el electrodo &quot;%1&quot; no es válido</translation>
+    </message>
+    <message>
+        <source>line contains %1 entries instead of %2</source>
+        <translation>la línea contiene %1 valores en lugar de %2</translation>
+    </message>
+    <message>
+        <source>can not find electrodes arragement header (&quot;# X Y Z&quot;)</source>
+        <translation>no se encuentra el encabezado de la disposición de electrodos (&quot;# X Y Z&quot;)</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Línea</translation>
+    </message>
+    <message>
+        <source>unexpected empty line</source>
+        <translation>línea vacía inesperada</translation>
+    </message>
+    <message>
+        <source>can not find electrodes arrangement entries</source>
+        <translation>no se encuentran electrodos en la disposición</translation>
+    </message>
+    <message>
+        <source>electrode &quot;%1&quot; already exists</source>
+        <translation>el electrodo &quot;%1&quot; ya existe</translation>
+    </message>
+    <message>
+        <source>electrode %1 position &quot;%2&quot; is not valid</source>
+        <translation>la coordenada %1 &quot;%2&quot; del electrodo no es válida</translation>
+    </message>
+    <message>
+        <source>electrode position (%1, %2, %3) already exists</source>
+        <translation>la posición de electrodo (%1, %2, %3) ya existe</translation>
+    </message>
+    <message>
+        <source>can not find quadripoles entries</source>
+        <translation>no se encuentran cuadripolos</translation>
+    </message>
+    <message>
+        <source>can not find %1 electrode &quot;%2&quot; in electrodes arrangement</source>
+        <translation>el electrodo %1 &quot;%2&quot; no está en la disposición de electrodos</translation>
+    </message>
+    <message>
+        <source>%1 electrode = %2 electrode</source>
+        <translation>electrodo %1 = electrodo %2</translation>
+    </message>
+</context>
+<context>
     <name>FileListCentralWidget</name>
     <message>
         <source>Browse</source>

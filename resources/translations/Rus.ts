@@ -63,6 +63,148 @@
     </message>
 </context>
 <context>
+    <name>Compile</name>
+    <message>
+        <source>wrong instrument</source>
+        <translation>неверный прибор</translation>
+    </message>
+    <message>
+        <source>can not find electrodes arrangement header (&quot;#XYZ&quot;)</source>
+        <translation>не найден заголовок расстановки электродов (&quot;#XYZ&quot;)</translation>
+    </message>
+    <message>
+        <source>can not find quadripoles entries</source>
+        <translation>не найдены записи четырёхполюсников</translation>
+    </message>
+    <message>
+        <source>line contains %1 entries instead of %2</source>
+        <translation>строка содержит %1 значений вместо %2</translation>
+    </message>
+    <message>
+        <source>electrode &quot;%1&quot; is not valid</source>
+        <translation>недопустимый электрод &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>electrode &quot;%1&quot; already exists</source>
+        <translation>электрод &quot;%1&quot; уже задан</translation>
+    </message>
+    <message>
+        <source>electrode %1 position &quot;%2&quot; is not valid</source>
+        <translation>недопустимая координата электрода %1: &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>electrode position (%1, %2, %3) already exists</source>
+        <translation>положение электрода (%1, %2, %3) уже занято</translation>
+    </message>
+    <message>
+        <source>can not find electrodes arrangement entries</source>
+        <translation>не найдены записи расстановки электродов</translation>
+    </message>
+    <message>
+        <source>only %1 quadripoles groups are supported</source>
+        <translation>поддерживается не более %1 групп четырёхполюсников</translation>
+    </message>
+    <message>
+        <source>can not find quadripoles group header (&quot;ABMN&quot;)</source>
+        <translation>не найден заголовок группы четырёхполюсников (&quot;ABMN&quot;)</translation>
+    </message>
+    <message>
+        <source>can not find %1 electrode &quot;%2&quot; in electrodes arrangement</source>
+        <translation>электрод %1 &quot;%2&quot; отсутствует в расстановке электродов</translation>
+    </message>
+    <message>
+        <source>%1 electrode = %2 electrode</source>
+        <translation>электрод %1 = электрод %2</translation>
+    </message>
+    <message>
+        <source>No data to work with</source>
+        <translation>Нет данных для работы</translation>
+    </message>
+    <message>
+        <source>can not find header</source>
+        <translation>не найден заголовок</translation>
+    </message>
+    <message>
+        <source>AB/2 &quot;%1&quot; is not valid</source>
+        <translation>недопустимое значение AB/2 &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>MN/2 &quot;%1&quot; is not valid</source>
+        <translation>недопустимое значение MN/2 &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>can not find AB/2 and MN/2 entries</source>
+        <translation>не найдены записи AB/2 и MN/2</translation>
+    </message>
+    <message>
+        <source>channel &quot;%1&quot; is not valid</source>
+        <translation>недопустимый канал &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>channel &quot;%1&quot; already exists</source>
+        <translation>канал &quot;%1&quot; уже задан</translation>
+    </message>
+    <message>
+        <source>Too long probe detected</source>
+        <translation>Зонд слишком длинный</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Строка</translation>
+    </message>
+</context>
+<context>
+    <name>Electre</name>
+    <message>
+        <source>electrode &quot;%1&quot; is not valid</source>
+        <translation>недопустимый электрод &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>line contains %1 entries instead of %2</source>
+        <translation>строка содержит %1 значений вместо %2</translation>
+    </message>
+    <message>
+        <source>can not find electrodes arragement header (&quot;# X Y Z&quot;)</source>
+        <translation>не найден заголовок расстановки электродов (&quot;# X Y Z&quot;)</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Строка</translation>
+    </message>
+    <message>
+        <source>unexpected empty line</source>
+        <translation>неожиданная пустая строка</translation>
+    </message>
+    <message>
+        <source>can not find electrodes arrangement entries</source>
+        <translation>не найдены записи расстановки электродов</translation>
+    </message>
+    <message>
+        <source>electrode &quot;%1&quot; already exists</source>
+        <translation>электрод &quot;%1&quot; уже задан</translation>
+    </message>
+    <message>
+        <source>electrode %1 position &quot;%2&quot; is not valid</source>
+        <translation>недопустимая координата электрода %1: &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>electrode position (%1, %2, %3) already exists</source>
+        <translation>положение электрода (%1, %2, %3) уже занято</translation>
+    </message>
+    <message>
+        <source>can not find quadripoles entries</source>
+        <translation>не найдены записи четырёхполюсников</translation>
+    </message>
+    <message>
+        <source>can not find %1 electrode &quot;%2&quot; in electrodes arrangement</source>
+        <translation>электрод %1 &quot;%2&quot; отсутствует в расстановке электродов</translation>
+    </message>
+    <message>
+        <source>%1 electrode = %2 electrode</source>
+        <translation>электрод %1 = электрод %2</translation>
+    </message>
+</context>
+<context>
     <name>FileListCentralWidget</name>
     <message>
         <source>Browse</source>
