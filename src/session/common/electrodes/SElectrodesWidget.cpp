@@ -1,6 +1,7 @@
 #include "session/common/electrodes/SElectrodesWidget.h"
 
-#include "session/common/electrodes/SElectrodesTables.h"
+#include "session/common/electrodes/SElectrodesPositionsWidget.h"
+#include "session/common/electrodes/SElectrodesTestInfoWidget.h"
 #include "widgets/Style.h"
 #include "widgets/dialogs/HelpDialog.h"
 
