@@ -74,7 +74,8 @@ SInputEriDataUnit step()
 {
     ChannelsMaskedPairs pairs;
     for (int channel = 0; channel < channels; ++channel)
-        pairs.insert(quint8(channel), {1, {Electrode(0, quint8(channel + 3)), Electrode(0, quint8(channel + 4))}});
+        pairs.insert(quint8(channel),
+                     {1, {Electrode(0, quint8(channel + 3)), Electrode(0, quint8(channel + 4))}});
     SInputEriDataUnit input;
     input.setAbx({Electrode(0, 1), Electrode(0, 2)});
     input.setCgmnx(pairs);

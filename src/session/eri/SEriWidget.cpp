@@ -69,10 +69,10 @@ SEriWidget::SEriWidget(const SEriData& eriData, QWidget* parent)
     styleLabel(m_inputDataTextLabel, true, false, Qt::AlignCenter, blueBrush.color());
 
     const QString unit(" [%1]");
-    m_outputDataTableWidget = new DataTableWidget(
-        {"A - B", tr("Current") + unit.arg(tr("mA")), tr("Voltage") + unit.arg(tr("V")),
-         tr("Power") + unit.arg(tr("W")), tr("Resistance") + unit.arg(tr("Ohm"))},
-        redBrush.color(), 1, true, 0);
+    m_outputDataTableWidget =
+        new DataTableWidget({"A - B", tr("Current") + unit.arg(tr("mA")), tr("Voltage") + unit.arg(tr("V")),
+                             tr("Power") + unit.arg(tr("W")), tr("Resistance") + unit.arg(tr("Ohm"))},
+                            redBrush.color(), 1, true, 0);
     m_inputDataTableWidget = new DataTableWidget(
         {"M - N", tr("Channel"), tr("Voltage") + unit.arg(tr("mV")),
          tr("Resistivity") + QString(" [%1*%2]").arg(tr("Ohm"), tr("m")),
@@ -337,10 +337,9 @@ void SEriWidget::showUnit(int index)
 
     const float current = processed.averageOutputCurrentPulseSample();
     const float voltage = processed.averageOutputVoltagePulseSample();
-    m_outputDataTableWidget->setValues({pairText(input.abx()), fixed(double(current), 3),
-                                        fixed(double(voltage / 1000), 0),
-                                        fixed(double(current * voltage / 1000000), 0),
-                                        fixed(double(voltage / current), 0)});
+    m_outputDataTableWidget->setValues(
+        {pairText(input.abx()), fixed(double(current), 3), fixed(double(voltage / 1000), 0),
+         fixed(double(current * voltage / 1000000), 0), fixed(double(voltage / current), 0)});
 
     QStringList texts;
     const QMap<quint8, float>& voltages = processed.channelsAverageInputVoltagePulseSamples();

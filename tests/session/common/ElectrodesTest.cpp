@@ -173,7 +173,8 @@ TEST(EnabledElectrodes, ConfiguresACableUpToTheResistanceLimit)
     EXPECT_EQ(SettingsStore("SConfigureDialog").value("m_resistanceDoubleSpinBox").toDouble(), 5.0);
 
     user.expect<SConfigureDialog>([](SConfigureDialog& configure) {
-        EXPECT_EQ(child<QDoubleSpinBox>(configure, "m_resistanceDoubleSpinBox").value(), 5.0) << "as it was left";
+        EXPECT_EQ(child<QDoubleSpinBox>(configure, "m_resistanceDoubleSpinBox").value(), 5.0)
+            << "as it was left";
         child<QCheckBox>(configure, "m_resistanceCheckBox").setChecked(false);
         click(configure, "m_okPushButton");
     });

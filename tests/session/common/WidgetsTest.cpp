@@ -128,8 +128,8 @@ TEST(FailureDialog, SaysStopUnlessAnotherChoiceWasMade)
 
 TEST(InstrumentStatus, MapsSupplyVoltagesToLevels)
 {
-    const std::pair<float, int> cases[] = {{12.61F, 5}, {12.6F, 4}, {12.3F, 4}, {11.9F, 3},
-                                           {11.5F, 2}, {11.05F, 1}, {11.0F, 0}, {0, 0}};
+    const std::pair<float, int> cases[] = {{12.61F, 5}, {12.6F, 4},  {12.3F, 4}, {11.9F, 3},
+                                           {11.5F, 2},  {11.05F, 1}, {11.0F, 0}, {0, 0}};
     for (const auto& [volts, level] : cases)
         EXPECT_EQ(SInstrumentStatusWidget::batteryLevel(volts), level) << volts;
 }
@@ -155,7 +155,8 @@ TEST(InstrumentStatus, ShowsTheSuppliesOfTheInstrumentAndSwitchesCharging)
     EXPECT_EQ(link.receivedCount(MessageType::Command), 1);
 
     link.simulator().dropLinks();
-    ASSERT_TRUE(waitUntil([&] { return !bars[0]->isTextVisible(); }, 15000)) << "a lost link empties the column";
+    ASSERT_TRUE(waitUntil([&] { return !bars[0]->isTextVisible(); }, 15000))
+        << "a lost link empties the column";
     EXPECT_TRUE(buttons[0]->text().isEmpty());
 }
 
@@ -189,7 +190,8 @@ TEST(GpsDataWidget, ShowsAndCopiesAFix)
 {
     SGpsDataWidget widget;
     widget.show();
-    EXPECT_EQ(child<QLabel>(widget, "m_latitudeTextLabel").text(), QString("Latitude [%1]:").arg(QChar(0x00B0)));
+    EXPECT_EQ(child<QLabel>(widget, "m_latitudeTextLabel").text(),
+              QString("Latitude [%1]:").arg(QChar(0x00B0)));
     QGeoPositionInfo fix(QGeoCoordinate(55.75, 37.6, 150), QDateTime(QDate(2026, 5, 4), QTime(10, 20, 30)));
     widget.setGeoPosition(fix);
     click(widget, "m_copyPushButton");

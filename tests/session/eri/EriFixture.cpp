@@ -23,7 +23,8 @@ SEriData EriSessionTest::exampleSession(int steps)
     SEriData data;
     QString error;
     const auto compiler = InstrumentCompiler::create("Bovra");
-    EXPECT_EQ(Compile::compileEri("schedules/Example.erisch", *compiler, &error, &data), CompileResult::Success)
+    EXPECT_EQ(Compile::compileEri("schedules/Example.erisch", *compiler, &error, &data),
+              CompileResult::Success)
         << qPrintable(error);
     if (steps >= 0)
         data.setInputEriData(data.inputEriData().mid(0, steps));

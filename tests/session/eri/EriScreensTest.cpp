@@ -1,5 +1,4 @@
 #include "EriFixture.h"
-
 #include "core/FileNamePrediction.h"
 #include "core/Settings.h"
 #include "link/protocol/STaskManager.h"
@@ -145,7 +144,8 @@ TEST_F(EriSessionTest, AFailedSaveKeepsTheScreenAndTheOldFile)
     user.expectMessage("File saved");
     screen.close();
     EXPECT_EQ(leaving.closed, 1) << "nothing was lost from memory";
-    EXPECT_EQ(readSession("sessions/Line3.erises").inputEriData().size(), exampleSession().inputEriData().size());
+    EXPECT_EQ(readSession("sessions/Line3.erises").inputEriData().size(),
+              exampleSession().inputEriData().size());
 }
 
 TEST_F(EriSessionTest, ACompletedSessionGoesStraightToTheSaveDialog)

@@ -1,5 +1,4 @@
 #include "EriFixture.h"
-
 #include "link/protocol/STaskManager.h"
 #include "link/ui/SErrorDialog.h"
 #include "session/common/SFailureDialog.h"
@@ -7,8 +6,8 @@
 #include "widgets/DataTableWidget.h"
 
 #include <QListWidget>
-#include <QSignalSpy>
 #include <QProgressBar>
+#include <QSignalSpy>
 
 namespace {
 
@@ -115,7 +114,8 @@ TEST_F(EriSessionTest, GoesOnAfterAnErrorAsTheOperatorChooses)
         link->forgetReceived();
         link->simulator().orderFailure(Failure::ErrorReport, MessageType::Eri);
         user.expect<SErrorDialog>([](SErrorDialog& dialog) {
-            EXPECT_EQ(child<QLabel>(dialog, "m_label").text(), SErrorDialog::shortText(Simulator::orderedErrorText));
+            EXPECT_EQ(child<QLabel>(dialog, "m_label").text(),
+                      SErrorDialog::shortText(Simulator::orderedErrorText));
             click(dialog, "m_okPushButton");
         });
         user.expectClick<SFailureDialog>(c.button);

@@ -8,8 +8,8 @@
 
 using namespace electrodes;
 
-
-SElectrodesPositionsWidget::SElectrodesPositionsWidget(const HubsElectrodes<QVector3D>& positions, QWidget* parent)
+SElectrodesPositionsWidget::SElectrodesPositionsWidget(const HubsElectrodes<QVector3D>& positions,
+                                                       QWidget* parent)
     : QWidget(parent)
     , m_hubsElectrodesPositions(positions)
 {
@@ -18,13 +18,16 @@ SElectrodesPositionsWidget::SElectrodesPositionsWidget(const HubsElectrodes<QVec
     const QString metres = tr("m");
     const QStringList captions = {tr("Hub"), tr("Electrode"), QString("X [%1]").arg(metres),
                                   QString("Y [%1]").arg(metres), QString("Z [%1]").arg(metres)};
-    const auto coordinate = [](float value) { return QString("%1").arg(double(value), 10, 'f', 2, QChar(' ')); };
+    const auto coordinate = [](float value) {
+        return QString("%1").arg(double(value), 10, 'f', 2, QChar(' '));
+    };
     m_verticalLayout->addWidget(electrodesTable<QVector3D>(
         captions, positions, [&](quint8 hub, quint8 electrode, const QVector3D& position) {
             return QStringList{hubText(hub), electrodeText(electrode), coordinate(position.x()),
                                coordinate(position.y()), coordinate(position.z())};
         }));
-    connect(m_savePushButton, &QPushButton::clicked, this, &SElectrodesPositionsWidget::on_savePushButtonClicked);
+    connect(m_savePushButton, &QPushButton::clicked, this,
+            &SElectrodesPositionsWidget::on_savePushButtonClicked);
 }
 
 void SElectrodesPositionsWidget::write(QTextStream& stream, const HubsElectrodes<QVector3D>& positions)

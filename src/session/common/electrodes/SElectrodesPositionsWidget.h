@@ -13,7 +13,8 @@ class SElectrodesPositionsWidget : public QWidget, private Ui::SElectrodesPositi
     Q_OBJECT
 
 public:
-    explicit SElectrodesPositionsWidget(const HubsElectrodes<QVector3D>& positions, QWidget* parent = nullptr);
+    explicit SElectrodesPositionsWidget(const HubsElectrodes<QVector3D>& positions,
+                                        QWidget* parent = nullptr);
 
     /// The text file: a header line, then hub, electrode, x, y and z of each electrode.
     static void write(QTextStream& stream, const HubsElectrodes<QVector3D>& positions);

@@ -47,7 +47,8 @@ SElectrodesTestInfoWidget::SElectrodesTestInfoWidget(const HubsElectrodesResista
             return QStringList{hubText(hub), electrodeText(electrode),
                                resistanceText(resistance) + ' ' + QString(std::max(bullets, 0), bullet)};
         }));
-    connect(m_savePushButton, &QPushButton::clicked, this, &SElectrodesTestInfoWidget::on_savePushButtonClicked);
+    connect(m_savePushButton, &QPushButton::clicked, this,
+            &SElectrodesTestInfoWidget::on_savePushButtonClicked);
 }
 
 void SElectrodesTestInfoWidget::write(QTextStream& stream, const HubsElectrodesResistances& resistances)

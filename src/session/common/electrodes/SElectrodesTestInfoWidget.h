@@ -13,7 +13,8 @@ class SElectrodesTestInfoWidget : public QWidget, private Ui::SElectrodesTestInf
     Q_OBJECT
 
 public:
-    explicit SElectrodesTestInfoWidget(const HubsElectrodesResistances& resistances, QWidget* parent = nullptr);
+    explicit SElectrodesTestInfoWidget(const HubsElectrodesResistances& resistances,
+                                       QWidget* parent = nullptr);
 
     /// The text file: a header line, then hub, electrode and resistance in kOhm of each electrode.
     static void write(QTextStream& stream, const HubsElectrodesResistances& resistances);

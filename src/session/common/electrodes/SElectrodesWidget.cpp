@@ -6,7 +6,8 @@
 #include "widgets/dialogs/HelpDialog.h"
 
 SElectrodesWidget::SElectrodesWidget(const HubsElectrodes<QVector3D>& hubsElectrodesPositions,
-                                     const HubsElectrodesResistances& hubsElectrodesResistances, QWidget* parent)
+                                     const HubsElectrodesResistances& hubsElectrodesResistances,
+                                     QWidget* parent)
     : QWidget(parent)
 {
     setupUi(this);
