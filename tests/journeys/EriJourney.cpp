@@ -11,6 +11,7 @@
 #include "widgets/dialogs/SaveDialog.h"
 
 #include <QListWidget>
+#include <QPushButton>
 #include <QPointer>
 #include <QTabWidget>
 
@@ -92,7 +93,8 @@ TEST_F(EriJourney, MeasuresCancelsSavesContinuesAndFinishes)
         EXPECT_GT(resistivity, 4) << "the simulated ground lies between 4 and 500 ohm-metres";
         EXPECT_LT(resistivity, 500);
     }
-    for (const char* tab : {"m_statisticsTab", "m_settingsTab", "m_electrodesTab", "m_instrumentStatusTab",
+    showTab("m_signalsTab");
+    for (const char* tab : {"m_tablesTab", "m_statisticsTab", "m_settingsTab", "m_electrodesTab", "m_instrumentStatusTab",
                             "m_miscTab", "m_mainTab"})
         showTab(tab);
 
@@ -105,6 +107,13 @@ TEST_F(EriJourney, MeasuresCancelsSavesContinuesAndFinishes)
     ASSERT_TRUE(readEriSession("sessions/Line1.erises", saved));
     EXPECT_EQ(saved.outputEriData().size(), 1);
     EXPECT_EQ(saved.inputEriData().size(), steps - 1);
+
+    showTab("m_generalTab");
+    press("m_instrumentStatusPushButton");
+    ASSERT_EQ(screenName(), "SInstrumentStatusCentralWidget");
+    EXPECT_TRUE(waitUntil([&] { return !child<QPushButton>(screen()).text().isEmpty(); })) << "the charge state";
+    goBack();
+    ASSERT_EQ(screenName(), "SSessionMenuCentralWidget");
 
     showTab("m_sessionTab");
     user.expectMessage("Can not find electrodes testing results. Continue?", QMessageBox::Yes);

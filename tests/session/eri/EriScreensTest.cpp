@@ -95,6 +95,43 @@ TEST_F(EriSessionTest, LeavingWithoutSavingStillWritesTheAutosave)
               inputs(exampleSession(2).inputEriData()));
 }
 
+TEST_F(EriSessionTest, AFailedAutosaveIsSilentAndKeepsThePreviousOne)
+{
+    SEriSessionCentralWidget screen({}, exampleSession(2));
+    screen.autoSave();
+    const QByteArray previous = fileBytes("sessions/AutoSave.erises");
+    ASSERT_FALSE(previous.isEmpty());
+    SEriSessionCentralWidget longer({}, exampleSession());
+    {
+        const FileSizeLimit full(previous.size());
+        longer.autoSave(); // no dialog is expected
+    }
+    EXPECT_EQ(fileBytes("sessions/AutoSave.erises"), previous);
+}
+
+TEST_F(EriSessionTest, LeavingWhileAStepIsMeasuredDropsItsLateAnswer)
+{
+    link.reset();
+    SimulatorOptions options = SimulatedLink::fastOptions("Bovra");
+    options.fast = false;
+    link = std::make_unique<SimulatedLink>(options);
+    ASSERT_TRUE(link->isConnected());
+    SEriSessionCentralWidget screen({}, exampleSession(3));
+    screen.show();
+    Leaving leaving(screen);
+    click(screen, "m_startPushButton");
+    ASSERT_TRUE(waitUntil([&] { return link->receivedCount(MessageType::Eri) == 1; }));
+    user.expectMessage("Save current session?", QMessageBox::No);
+    screen.close();
+    EXPECT_EQ(leaving.closed, 1);
+    QSignalSpy replied(&link->simulator(), &Simulator::s_replied);
+    ASSERT_TRUE(waitUntil([&] { return !replied.isEmpty(); })) << "the instrument finishes the step";
+    settle();
+    EXPECT_TRUE(screen.eriData().outputEriData().isEmpty()) << "the answer came after the file was written";
+    EXPECT_EQ(link->receivedCount(MessageType::Cancel), 0) << "leaving does not stop the instrument";
+    EXPECT_EQ(link->receivedCount(MessageType::Eri), 1);
+}
+
 TEST_F(EriSessionTest, SavesUnderTheContinuedNameAndCountsOnFromIt)
 {
     Settings::instance()->setFileNamePrediction(true);

@@ -6,6 +6,8 @@
 #include "widgets/DataTableWidget.h"
 
 #include <QListWidget>
+
+#include <cfloat>
 #include <QProgressBar>
 #include <QSignalSpy>
 
@@ -255,6 +257,36 @@ TEST_F(EriSessionTest, HeldItStoresTheRunningStepAndSendsNoMore)
     widget.setHeld(false);
     ASSERT_TRUE(waitUntil([&] { return widget.eriData().inputEriData().isEmpty() && isIdle(widget); }));
     EXPECT_EQ(link->receivedCount(MessageType::Eri), 3);
+}
+
+TEST_F(EriSessionTest, LeavesTheResultCellsOfAChannelWithoutResultEmpty)
+{
+    SEriWidget measuring(exampleSession(1));
+    user.expectMessage(completion, QMessageBox::No);
+    measuring.show();
+    click(measuring, "m_startPushButton");
+    ASSERT_TRUE(waitUntil([&] { return user.isDone(); }));
+
+    SEriData data = measuring.eriData();
+    QList<SEriDataUnit> done = data.outputEriData();
+    SOutputEriDataUnit output = done[0].outputEriDataUnit();
+    auto subUnits = output.calculatedOutputEriDataUnit().channelsCalculatedOutputEriDataSubUnits();
+    ASSERT_GE(subUnits.size(), 2);
+    subUnits.remove(subUnits.firstKey());
+    subUnits.first().setResistivity(FLT_MAX);
+    SCalculatedOutputEriDataUnit calculated;
+    calculated.setChannelsCalculatedOutputEriDataSubUnits(subUnits);
+    output.setCalculatedOutputEriDataUnit(calculated);
+    done[0].setOutputEriDataUnit(output);
+    data.setOutputEriData(done);
+
+    SEriWidget widget(data);
+    const QList<DataTableWidget*> tables = widget.findChildren<DataTableWidget*>();
+    const DataTableWidget* input = tables[0]->rowCount() == 20 ? tables[0] : tables[1];
+    const QStringList cells = input->values();
+    EXPECT_EQ(cells.mid(3, 3), (QStringList{"", "", ""})) << "no sub-unit";
+    EXPECT_EQ(cells[9], "") << "no value";
+    EXPECT_NE(cells[11], "") << "the coefficient of variation";
 }
 
 TEST_F(EriSessionTest, ShowsAContinuedSessionAndItsFirstStep)
