@@ -171,18 +171,15 @@ void SEriWidget::on_startPushButtonClicked()
     // One measurement at a time: a second task would have its answer stored under the wrong step.
     if (m_awaitingEri || m_cancelling || m_ended)
         return;
+    // Held while running: setHeld(false) takes the loop up again where it stands.
+    if (m_held)
+        return;
     if (m_eriData.inputEriData().isEmpty()) {
         setRunning(false);
-        if (m_held)
-            return;
         if (askYesNo(tr("Session completed. Open data in processing window?")))
             emit s_quickProcessing(m_eriData);
         else
             emit s_completed();
-        return;
-    }
-    if (m_held) {
-        setRunning(true);
         return;
     }
     setRunning(true);

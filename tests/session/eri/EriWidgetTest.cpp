@@ -259,6 +259,20 @@ TEST_F(EriSessionTest, HeldItStoresTheRunningStepAndSendsNoMore)
     EXPECT_EQ(link->receivedCount(MessageType::Eri), 3);
 }
 
+TEST_F(EriSessionTest, HeldAfterTheLastStepItAsksOnlyOnceReleased)
+{
+    SEriWidget widget(exampleSession(1));
+    widget.show();
+    Outcome outcome(widget);
+    QObject::connect(&widget, &SEriWidget::s_eriResult, [&] { widget.setHeld(true); });
+    click(widget, "m_startPushButton");
+    ASSERT_TRUE(waitUntil([&] { return outcome.results == 1; }));
+    settle(); // an unexpected question would fail here
+    user.expectMessage(completion, QMessageBox::No);
+    widget.setHeld(false);
+    ASSERT_TRUE(waitUntil([&] { return outcome.completed == 1; }));
+}
+
 TEST_F(EriSessionTest, LeavesTheResultCellsOfAChannelWithoutResultEmpty)
 {
     SEriWidget measuring(exampleSession(1));
