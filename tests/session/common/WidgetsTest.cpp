@@ -1,3 +1,4 @@
+#include "core/Hubs.h"
 #include "link/protocol/STaskManager.h"
 #include "link/ui/SErrorDialog.h"
 #include "session/common/SFailureDialog.h"
@@ -158,6 +159,31 @@ TEST(InstrumentStatus, ShowsTheSuppliesOfTheInstrumentAndSwitchesCharging)
     ASSERT_TRUE(waitUntil([&] { return !bars[0]->isTextVisible(); }, 15000))
         << "a lost link empties the column";
     EXPECT_TRUE(buttons[0]->text().isEmpty());
+}
+
+TEST(InstrumentStatus, EmptiesTheColumnOfAHubThatDoesNotAnswer)
+{
+    SimulatedLink link("Elvor"); // only the main unit answers
+    ASSERT_TRUE(link.isConnected());
+    Hubs::instance()->setCount(2);
+    SInstrumentStatusWidget widget;
+    Hubs::instance()->setCount(1);
+    widget.show();
+    const QList<QProgressBar*> bars = widget.findChildren<QProgressBar*>();
+    ASSERT_EQ(bars.size(), 4) << "two columns";
+    const QList<QPushButton*> buttons = widget.findChildren<QPushButton*>();
+    ASSERT_EQ(buttons.size(), 2);
+    ASSERT_TRUE(waitUntil([&] { return !buttons[0]->text().isEmpty(); }));
+    const auto* hub1External = bars[0];
+    const auto* hub1Internal = bars[1];
+    EXPECT_TRUE(hub1External->isTextVisible());
+    if (buttons[0]->text() == "ON") {
+        EXPECT_FALSE(hub1Internal->isTextVisible()) << "not shown while the battery charges";
+    }
+    EXPECT_FALSE(bars[2]->isTextVisible());
+    EXPECT_FALSE(bars[3]->isTextVisible());
+    EXPECT_TRUE(buttons[1]->text().isEmpty());
+    EXPECT_TRUE(buttons[1]->isEnabled());
 }
 
 TEST(MiscWidget, ListsTheErrorsAndOpensTheChosenOne)
