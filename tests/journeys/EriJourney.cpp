@@ -11,8 +11,8 @@
 #include "widgets/dialogs/SaveDialog.h"
 
 #include <QListWidget>
-#include <QPushButton>
 #include <QPointer>
+#include <QPushButton>
 #include <QTabWidget>
 
 namespace {
@@ -94,8 +94,8 @@ TEST_F(EriJourney, MeasuresCancelsSavesContinuesAndFinishes)
         EXPECT_LT(resistivity, 500);
     }
     showTab("m_signalsTab");
-    for (const char* tab : {"m_tablesTab", "m_statisticsTab", "m_settingsTab", "m_electrodesTab", "m_instrumentStatusTab",
-                            "m_miscTab", "m_mainTab"})
+    for (const char* tab : {"m_tablesTab", "m_statisticsTab", "m_settingsTab", "m_electrodesTab",
+                            "m_instrumentStatusTab", "m_miscTab", "m_mainTab"})
         showTab(tab);
 
     user.expectMessage("Save current session?", QMessageBox::Yes);
@@ -111,7 +111,8 @@ TEST_F(EriJourney, MeasuresCancelsSavesContinuesAndFinishes)
     showTab("m_generalTab");
     press("m_instrumentStatusPushButton");
     ASSERT_EQ(screenName(), "SInstrumentStatusCentralWidget");
-    EXPECT_TRUE(waitUntil([&] { return !child<QPushButton>(screen()).text().isEmpty(); })) << "the charge state";
+    EXPECT_TRUE(waitUntil([&] { return !child<QPushButton>(screen()).text().isEmpty(); }))
+        << "the charge state";
     goBack();
     ASSERT_EQ(screenName(), "SSessionMenuCentralWidget");
 

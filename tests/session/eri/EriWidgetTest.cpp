@@ -6,10 +6,10 @@
 #include "widgets/DataTableWidget.h"
 
 #include <QListWidget>
-
-#include <cfloat>
 #include <QProgressBar>
 #include <QSignalSpy>
+
+#include <cfloat>
 
 namespace {
 
