@@ -1,4 +1,5 @@
 #include "EriFixture.h"
+#include "core/Hubs.h"
 #include "link/protocol/STaskManager.h"
 #include "link/ui/SErrorDialog.h"
 #include "session/common/SFailureDialog.h"
@@ -329,4 +330,14 @@ TEST_F(EriSessionTest, ShowsAContinuedSessionAndItsFirstStep)
     list.clearSelection();
     EXPECT_EQ(output->values().first(), QString("%1 - %2").arg(ab.first.number()).arg(ab.second.number()))
         << "without a selection the tables stay";
+
+    Hubs::instance()->setCount(2);
+    SEriWidget multiHub(continued);
+    Hubs::instance()->setCount(1);
+    const QList<DataTableWidget*> multiHubTables = multiHub.findChildren<DataTableWidget*>();
+    const DataTableWidget* multiHubOutput =
+        multiHubTables[0]->rowCount() == 1 ? multiHubTables[0] : multiHubTables[1];
+    EXPECT_EQ(multiHubOutput->values().first(),
+              QString("1:%1 - 1:%2").arg(ab.first.number()).arg(ab.second.number()))
+        << "with hubs, each electrode says its hub, counted from 1";
 }
