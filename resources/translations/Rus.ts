@@ -545,6 +545,10 @@
         <source>Restart the application</source>
         <translation>Перезапустите программу</translation>
     </message>
+    <message>
+        <source>Can not find electrodes testing results. Continue?</source>
+        <translation>Не найдены результаты проверки электродов. Продолжить?</translation>
+    </message>
 </context>
 <context>
     <name>PCrpSessionWizardCentralWidget</name>
@@ -818,6 +822,21 @@
     </message>
 </context>
 <context>
+    <name>SConfigureDialog</name>
+    <message>
+        <source>Configure</source>
+        <translation>Настроить</translation>
+    </message>
+    <message>
+        <source>Hub:</source>
+        <translation>Хаб:</translation>
+    </message>
+    <message>
+        <source>Resistance [kOhm]:</source>
+        <translation>Сопротивление [кОм]:</translation>
+    </message>
+</context>
+<context>
     <name>SConnectCentralWidget</name>
     <message>
         <source>Connect</source>
@@ -849,6 +868,227 @@
     </message>
 </context>
 <context>
+    <name>SElectrodesPositionsWidget</name>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>м</translation>
+    </message>
+    <message>
+        <source>Hub</source>
+        <translation>Хаб</translation>
+    </message>
+    <message>
+        <source>Electrode</source>
+        <translation>Электрод</translation>
+    </message>
+</context>
+<context>
+    <name>SElectrodesTestInfoWidget</name>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Resistance</source>
+        <translation>Сопротивление</translation>
+    </message>
+    <message>
+        <source>kOhm</source>
+        <translation>кОм</translation>
+    </message>
+    <message>
+        <source>Hub</source>
+        <translation>Хаб</translation>
+    </message>
+    <message>
+        <source>Electrode</source>
+        <translation>Электрод</translation>
+    </message>
+</context>
+<context>
+    <name>SElectrodesWidget</name>
+    <message>
+        <source>Positions</source>
+        <translation>Координаты</translation>
+    </message>
+    <message>
+        <source>Test info</source>
+        <translation>Проверка</translation>
+    </message>
+</context>
+<context>
+    <name>SEnabledElectrodesDialog</name>
+    <message>
+        <source>Enabled electrodes</source>
+        <translation>Используемые электроды</translation>
+    </message>
+    <message>
+        <source>Configure</source>
+        <translation>Настроить</translation>
+    </message>
+    <message>
+        <source>Hub</source>
+        <translation>Хаб</translation>
+    </message>
+    <message>
+        <source>kOhm</source>
+        <translation>кОм</translation>
+    </message>
+    <message>
+        <source>and</source>
+        <translation>и</translation>
+    </message>
+</context>
+<context>
+    <name>SEriSessionCentralWidget</name>
+    <message>
+        <source>ERI session</source>
+        <translation>Сеанс ЭТ</translation>
+    </message>
+    <message>
+        <source>Main</source>
+        <translation>Главная</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Статистика</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Параметры</translation>
+    </message>
+    <message>
+        <source>Electrodes</source>
+        <translation>Электроды</translation>
+    </message>
+    <message>
+        <source>Instrument status</source>
+        <translation>Состояние прибора</translation>
+    </message>
+    <message>
+        <source>Misc</source>
+        <translation>Разное</translation>
+    </message>
+</context>
+<context>
+    <name>SEriSessionWizardCentralWidget</name>
+    <message>
+        <source>Start or continue ERI session</source>
+        <translation>Начать или продолжить сеанс ЭТ</translation>
+    </message>
+    <message>
+        <source>ERI schedules</source>
+        <translation>Схемы ЭТ</translation>
+    </message>
+    <message>
+        <source>ERI sessions</source>
+        <translation>Сеансы ЭТ</translation>
+    </message>
+</context>
+<context>
+    <name>SEriWidget</name>
+    <message>
+        <source>Progress:</source>
+        <translation>Ход:</translation>
+    </message>
+    <message>
+        <source>Task</source>
+        <translation>Шаг</translation>
+    </message>
+    <message>
+        <source>Tables</source>
+        <translation>Таблицы</translation>
+    </message>
+    <message>
+        <source>Output data</source>
+        <translation>Данные передатчика</translation>
+    </message>
+    <message>
+        <source>Input data</source>
+        <translation>Данные приёмника</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Старт</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Processing</source>
+        <translation>Обработка</translation>
+    </message>
+    <message>
+        <source>Signals</source>
+        <translation>Сигналы</translation>
+    </message>
+    <message>
+        <source>Current</source>
+        <translation>Ток</translation>
+    </message>
+    <message>
+        <source>mA</source>
+        <translation>мА</translation>
+    </message>
+    <message>
+        <source>Voltage</source>
+        <translation>Напряжение</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>В</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation>Мощность</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation>Вт</translation>
+    </message>
+    <message>
+        <source>Resistance</source>
+        <translation>Сопротивление</translation>
+    </message>
+    <message>
+        <source>Ohm</source>
+        <translation>Ом</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Канал</translation>
+    </message>
+    <message>
+        <source>mV</source>
+        <translation>мВ</translation>
+    </message>
+    <message>
+        <source>Resistivity</source>
+        <translation>Сопротивление</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>м</translation>
+    </message>
+    <message>
+        <source>Chargeability</source>
+        <translation>Поляризуемость</translation>
+    </message>
+    <message>
+        <source>COV</source>
+        <translation>КВ</translation>
+    </message>
+    <message>
+        <source>Session completed. Open data in processing window?</source>
+        <translation>Сеанс завершён. Открыть данные в окне обработки?</translation>
+    </message>
+</context>
+<context>
     <name>SErrorDialog</name>
     <message>
         <source>Error</source>
@@ -860,6 +1100,67 @@
     </message>
 </context>
 <context>
+    <name>SFailureDialog</name>
+    <message>
+        <source>Failure</source>
+        <translation>Сбой</translation>
+    </message>
+    <message>
+        <source>Failed to complete the current task</source>
+        <translation>Не удалось выполнить текущий шаг</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Пропустить</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Повторить</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Стоп</translation>
+    </message>
+</context>
+<context>
+    <name>SGpsDataWidget</name>
+    <message>
+        <source>Latitude [*]:</source>
+        <translation>Широта [*]:</translation>
+    </message>
+    <message>
+        <source>Longitude [*]:</source>
+        <translation>Долгота [*]:</translation>
+    </message>
+    <message>
+        <source>Altitude [m]:</source>
+        <translation>Высота [м]:</translation>
+    </message>
+    <message>
+        <source>Timestamp:</source>
+        <translation>Время:</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Копировать</translation>
+    </message>
+</context>
+<context>
+    <name>SIPCurvePlotWidget</name>
+    <message>
+        <source>UNAVAILABLE</source>
+        <translation>НЕДОСТУПНО</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Время</translation>
+    </message>
+    <message>
+        <source>msec</source>
+        <translation>мс</translation>
+    </message>
+</context>
+<context>
     <name>SInDetailsDialog</name>
     <message>
         <source>In details...</source>
@@ -868,6 +1169,93 @@
     <message>
         <source>Save to file</source>
         <translation>Сохранить в файл</translation>
+    </message>
+</context>
+<context>
+    <name>SInstrumentStatusCentralWidget</name>
+    <message>
+        <source>Instrument status</source>
+        <translation>Состояние прибора</translation>
+    </message>
+</context>
+<context>
+    <name>SInstrumentStatusWidget</name>
+    <message>
+        <source>Instrument:</source>
+        <translation>Прибор:</translation>
+    </message>
+    <message>
+        <source>Hub:</source>
+        <translation>Хаб:</translation>
+    </message>
+    <message>
+        <source>External supply voltage [V]:</source>
+        <translation>Внешнее питание [В]:</translation>
+    </message>
+    <message>
+        <source>Internal supply voltage [V]:</source>
+        <translation>Внутреннее питание [В]:</translation>
+    </message>
+    <message>
+        <source>Battery charge:</source>
+        <translation>Зарядка батареи:</translation>
+    </message>
+    <message>
+        <source>Circuit breaker:</source>
+        <translation>Автомат:</translation>
+    </message>
+    <message>
+        <source>FAILURE</source>
+        <translation>АВАРИЯ</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>ВКЛ</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>ВЫКЛ</translation>
+    </message>
+</context>
+<context>
+    <name>SMiscWidget</name>
+    <message>
+        <source>Instrument:</source>
+        <translation>Прибор:</translation>
+    </message>
+    <message>
+        <source>Schedule:</source>
+        <translation>Схема:</translation>
+    </message>
+    <message>
+        <source>Error records:</source>
+        <translation>Ошибки:</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Просмотр</translation>
+    </message>
+</context>
+<context>
+    <name>SQuickSettingsDialog</name>
+    <message>
+        <source>Quick settings</source>
+        <translation>Быстрые параметры</translation>
+    </message>
+    <message>
+        <source>Restoring settings...</source>
+        <translation>Восстановление параметров...</translation>
+    </message>
+</context>
+<context>
+    <name>SRawDataPlotWidget</name>
+    <message>
+        <source>Time</source>
+        <translation>Время</translation>
+    </message>
+    <message>
+        <source>msec</source>
+        <translation>мс</translation>
     </message>
 </context>
 <context>
@@ -961,6 +1349,274 @@
     </message>
 </context>
 <context>
+    <name>SSettingsDialog</name>
+    <message>
+        <source>Settings</source>
+        <translation>Параметры</translation>
+    </message>
+    <message>
+        <source>Timings</source>
+        <translation>Тайминги</translation>
+    </message>
+    <message>
+        <source>Sample rate [Hz]:</source>
+        <translation>Частота отсчётов [Гц]:</translation>
+    </message>
+    <message>
+        <source>Self potential samples:</source>
+        <translation>Отсчёты ЕП:</translation>
+    </message>
+    <message>
+        <source>Pulse delay [msec]:</source>
+        <translation>Задержка импульса [мс]:</translation>
+    </message>
+    <message>
+        <source>Pulse samples:</source>
+        <translation>Отсчёты импульса:</translation>
+    </message>
+    <message>
+        <source>Pause delay [msec]:</source>
+        <translation>Задержка паузы [мс]:</translation>
+    </message>
+    <message>
+        <source>Pause samples:</source>
+        <translation>Отсчёты паузы:</translation>
+    </message>
+    <message>
+        <source>Transmitter and receiver</source>
+        <translation>Передатчик и приёмник</translation>
+    </message>
+    <message>
+        <source>KR-7700T</source>
+        <translation>KR-7700T</translation>
+    </message>
+    <message>
+        <source>Output voltage [V]:</source>
+        <translation>Выходное напряжение [В]:</translation>
+    </message>
+    <message>
+        <source>Maximum output power [W]:</source>
+        <translation>Макс. выходная мощность [Вт]:</translation>
+    </message>
+    <message>
+        <source>Stackings:</source>
+        <translation>Накопления:</translation>
+    </message>
+    <message>
+        <source>Coefficient of variation [%]:</source>
+        <translation>Коэффициент вариации [%]:</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Сброс</translation>
+    </message>
+    <message>
+        <source>msec</source>
+        <translation>мс</translation>
+    </message>
+    <message>
+        <source>Reset to defaults?</source>
+        <translation>Вернуть значения по умолчанию?</translation>
+    </message>
+</context>
+<context>
+    <name>SSettingsWidget</name>
+    <message>
+        <source>Timings</source>
+        <translation>Тайминги</translation>
+    </message>
+    <message>
+        <source>Sample rate [Hz]:</source>
+        <translation>Частота отсчётов [Гц]:</translation>
+    </message>
+    <message>
+        <source>Self potential samples:</source>
+        <translation>Отсчёты ЕП:</translation>
+    </message>
+    <message>
+        <source>Pulse delay [msec]:</source>
+        <translation>Задержка импульса [мс]:</translation>
+    </message>
+    <message>
+        <source>Pulse samples:</source>
+        <translation>Отсчёты импульса:</translation>
+    </message>
+    <message>
+        <source>Pause delay [msec]:</source>
+        <translation>Задержка паузы [мс]:</translation>
+    </message>
+    <message>
+        <source>Pause samples:</source>
+        <translation>Отсчёты паузы:</translation>
+    </message>
+    <message>
+        <source>Transmitter and receiver</source>
+        <translation>Передатчик и приёмник</translation>
+    </message>
+    <message>
+        <source>KR-7700T</source>
+        <translation>KR-7700T</translation>
+    </message>
+    <message>
+        <source>Output voltage [V]:</source>
+        <translation>Выходное напряжение [В]:</translation>
+    </message>
+    <message>
+        <source>Maximum output power [W]:</source>
+        <translation>Макс. выходная мощность [Вт]:</translation>
+    </message>
+    <message>
+        <source>Stackings:</source>
+        <translation>Накопления:</translation>
+    </message>
+    <message>
+        <source>Coefficient of variation [%]:</source>
+        <translation>Коэффициент вариации [%]:</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Изменить</translation>
+    </message>
+    <message>
+        <source>msec</source>
+        <translation>мс</translation>
+    </message>
+</context>
+<context>
+    <name>SSignalsWidget</name>
+    <message>
+        <source>View:</source>
+        <translation>Вид:</translation>
+    </message>
+    <message>
+        <source>Raw data</source>
+        <translation>Исходные данные</translation>
+    </message>
+    <message>
+        <source>Pulse samples</source>
+        <translation>Отсчёты импульса</translation>
+    </message>
+    <message>
+        <source>Pause samples</source>
+        <translation>Отсчёты паузы</translation>
+    </message>
+    <message>
+        <source>Show:</source>
+        <translation>Показать:</translation>
+    </message>
+    <message>
+        <source>IP curve</source>
+        <translation>Кривая ВП</translation>
+    </message>
+    <message>
+        <source>All samples</source>
+        <translation>Все отсчёты</translation>
+    </message>
+    <message>
+        <source>Output current</source>
+        <translation>Выходной ток</translation>
+    </message>
+    <message>
+        <source>mA</source>
+        <translation>мА</translation>
+    </message>
+    <message>
+        <source>Output voltage</source>
+        <translation>Выходное напряжение</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>В</translation>
+    </message>
+    <message>
+        <source>Input voltage</source>
+        <translation>Входное напряжение</translation>
+    </message>
+    <message>
+        <source>mV</source>
+        <translation>мВ</translation>
+    </message>
+    <message>
+        <source>channel</source>
+        <translation>канал</translation>
+    </message>
+</context>
+<context>
+    <name>SStatisticsWidget</name>
+    <message>
+        <source>Output current</source>
+        <translation>Выходной ток</translation>
+    </message>
+    <message>
+        <source>mA</source>
+        <translation>мА</translation>
+    </message>
+    <message>
+        <source>Output voltage</source>
+        <translation>Выходное напряжение</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>В</translation>
+    </message>
+    <message>
+        <source>Output power</source>
+        <translation>Выходная мощность</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation>Вт</translation>
+    </message>
+    <message>
+        <source>Output resistance</source>
+        <translation>Сопротивление нагрузки</translation>
+    </message>
+    <message>
+        <source>Ohm</source>
+        <translation>Ом</translation>
+    </message>
+    <message>
+        <source>Absolute input voltage</source>
+        <translation>Входное напряжение по модулю</translation>
+    </message>
+    <message>
+        <source>mV</source>
+        <translation>мВ</translation>
+    </message>
+    <message>
+        <source>Absolute resistivity</source>
+        <translation>Кажущееся сопротивление по модулю</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>м</translation>
+    </message>
+    <message>
+        <source>Absolute chargeability</source>
+        <translation>Поляризуемость по модулю</translation>
+    </message>
+    <message>
+        <source>Coefficient of variation</source>
+        <translation>Коэффициент вариации</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Величина</translation>
+    </message>
+    <message>
+        <source>Minimum</source>
+        <translation>Минимум</translation>
+    </message>
+    <message>
+        <source>Median</source>
+        <translation>Медиана</translation>
+    </message>
+    <message>
+        <source>Maximum</source>
+        <translation>Максимум</translation>
+    </message>
+</context>
+<context>
     <name>STaskManager</name>
     <message>
         <source>No connection</source>
@@ -969,6 +1625,17 @@
     <message>
         <source>Time-out</source>
         <translation>Время ожидания истекло</translation>
+    </message>
+</context>
+<context>
+    <name>STimingPlotWidget</name>
+    <message>
+        <source>Time</source>
+        <translation>Время</translation>
+    </message>
+    <message>
+        <source>msec</source>
+        <translation>мс</translation>
     </message>
 </context>
 <context>
@@ -999,6 +1666,20 @@
     <message>
         <source>Overwrite existing file?</source>
         <translation>Перезаписать существующий файл?</translation>
+    </message>
+</context>
+<context>
+    <name>SessionCentralWidget</name>
+    <message>
+        <source>Save current session?</source>
+        <translation>Сохранить текущий сеанс?</translation>
+    </message>
+</context>
+<context>
+    <name>SessionWizardCentralWidget</name>
+    <message>
+        <source>Can not continue %1 instrument session with %2 instrument</source>
+        <translation>Нельзя продолжить сеанс прибора %1 прибором %2</translation>
     </message>
 </context>
 <context>
