@@ -6,6 +6,7 @@
 #include "core/Settings.h"
 #include "link/protocol/STaskManager.h"
 #include "link/ui/SErrorDialog.h"
+#include "processing/data/POptions.h"
 #include "widgets/NotificationSound.h"
 #include "widgets/Style.h"
 
@@ -41,6 +42,8 @@ MainWindow::~MainWindow()
 
     STaskManager::release();
     Hubs::release();
+    // The settings and the processing options are written only here.
+    POptions::release();
     Settings::release();
     SGps::release();
     NotificationSound::release();

@@ -1,5 +1,6 @@
 #include "core/Numeric.h"
 
+#include "core/Electrode.h"
 #include "core/Focus.h"
 
 #include <gtest/gtest.h>
@@ -77,4 +78,25 @@ TEST(Focus, TheFirstGeometryFixesTheDepthOfItsCentimetre)
     const float first = calculateFocus(at(0), at(21), at(7), at(14)).z();
     EXPECT_EQ(calculateFocus(at(0), at(21.004F), at(7.002F), at(14.002F)).z(), first);
     EXPECT_NE(calculateFocus(at(0), at(21.03F), at(7.01F), at(14.02F)).z(), first);
+}
+
+TEST(Numeric, MeanAndNegationFollowTheFloatingPointRules)
+{
+    EXPECT_EQ(mean({1, 2, 3, 4}), 2.5F);
+    EXPECT_TRUE(std::isnan(mean({})));
+
+    QVector<float> values = {0, 1.5F, -2};
+    negateValues(values);
+    EXPECT_EQ(values, (QVector<float>{-0.0F, -1.5F, 2}));
+    EXPECT_TRUE(std::signbit(values[0])) << "0 becomes -0";
+}
+
+TEST(Numeric, HashesShareABucketToTheCentimetre)
+{
+    EXPECT_EQ(electrodeHash(Electrode(1, 5), 0), 261U);
+    EXPECT_EQ(electrodeHash(Electrode(1, 5), 7), 261U ^ 7U);
+
+    EXPECT_EQ(pointHash({1.001F, 2, -3.004F}, 3), pointHash({1.004F, 2.001F, -3.002F}, 3));
+    EXPECT_EQ(pointHash({1, 2, 3}, 3), qHash(QStringLiteral("1.00 2.00 3.00"), 3));
+    EXPECT_NE(pointHash({1, 2, 3}, 3), pointHash({1.01F, 2, 3}, 3));
 }

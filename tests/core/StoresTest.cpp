@@ -6,6 +6,7 @@
 #include "support/Bytes.h"
 
 #include <QDateTime>
+#include <QDir>
 
 #include <gtest/gtest.h>
 
@@ -46,6 +47,15 @@ TEST(MarkerFiles, AnUnusableGarlandValueIsOne)
     EXPECT_EQ(garlandCellCount(), 4);
     EXPECT_EQ(garlandCellWidth(), 1);
     EXPECT_EQ(garlandCellLength(), 1);
+}
+
+TEST(MarkerFiles, AreLookedForOnceAndMayBeDirectories)
+{
+    ASSERT_TRUE(QDir().mkdir("hidden"));
+    EXPECT_TRUE(isHiddenMode());
+    EXPECT_FALSE(isToolBoardMode());
+    makeFile("toolboard", "");
+    EXPECT_FALSE(isToolBoardMode()) << "until the next start";
 }
 
 TEST(FileNamePrediction, CountsOnOrFallsBackToTheTime)

@@ -1,6 +1,7 @@
 #include "core/Language.h"
 #include "core/Settings.h"
 #include "core/SettingsStore.h"
+#include "processing/data/POptions.h"
 #include "support/Journey.h"
 
 #include <QApplication>
@@ -55,4 +56,16 @@ TEST_F(ShellJourney, ALanguageTakesEffectAtTheNextStart)
     press("m_rusPushButton");
     EXPECT_EQ(SettingsStore("Language").value("locale").toInt(), 1);
     EXPECT_EQ(languageFolder(), "eng");
+}
+
+TEST(Shell, WritesTheSettingsAndTheProcessingOptionsWhenTheWindowGoes)
+{
+    {
+        MainWindow window;
+        Settings::instance()->setGps(false);
+        POptions::instance()->setColors(2);
+        EXPECT_FALSE(SettingsStore("POptions").contains("m_colors")) << "not before the end";
+    }
+    EXPECT_FALSE(SettingsStore("Settings").value("m_gps", true).toBool());
+    EXPECT_EQ(SettingsStore("POptions").value("m_colors").toInt(), 2);
 }

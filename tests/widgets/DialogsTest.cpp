@@ -3,7 +3,10 @@
 #include "widgets/dialogs/HelpDialog.h"
 #include "widgets/dialogs/PasswordDialog.h"
 #include "widgets/dialogs/RenameDialog.h"
+#include "widgets/dialogs/SaveDialog.h"
 
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QTest>
 #include <QTextBrowser>
@@ -50,6 +53,20 @@ TEST(RenameDialog, RefusesAnEmptyText)
     enter(dialog, "m_lineEdit", "North\r");
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(dialog.text(), "North");
+}
+
+TEST(SaveDialog, TakesTheNameAsTypedAndCutsTheProposal)
+{
+    SaveDialog dialog("sessions", QString(40, 'x'), ".erises");
+    dialog.show();
+    EXPECT_EQ(child<QLineEdit>(dialog, "m_lineEdit").text(), QString(30, 'x'));
+    EXPECT_EQ(child<QLabel>(dialog, "m_directoryLabel").text(), "sessions");
+    EXPECT_EQ(child<QLabel>(dialog, "m_extensionLabel").text(), ".erises");
+
+    enter(dialog, "m_lineEdit", "  Line 1 \r");
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.fileName(), "  Line 1 ") << "not trimmed";
+    EXPECT_FALSE(dialog.isBrowsed());
 }
 
 TEST(HelpDialog, WalksBackThroughItsHistoryAndThenCloses)

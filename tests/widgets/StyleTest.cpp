@@ -1,0 +1,145 @@
+#include "widgets/Style.h"
+
+#include "core/Brushes.h"
+#include "core/Paths.h"
+#include "widgets/DataTableWidget.h"
+#include "widgets/Measures.h"
+#include "widgets/PlotStyle.h"
+
+#include <QDateTime>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <qwt_plot.h>
+#include <qwt_plot_grid.h>
+#include <qwt_scale_engine.h>
+
+#include <gtest/gtest.h>
+
+TEST(Style, LabelsTakeTheirColourOrKeepTheirSheet)
+{
+    const struct
+    {
+        bool bordered;
+        QColor color;
+        QString sheet;
+    } cases[] = {
+        {true, QColor(0, 128, 255),
+         "QLabel { border: 1px solid rgb(0, 128, 255); background: rgba(0, 128, 255, 32); }"},
+        {true, Qt::transparent, "QLabel { border: 1px solid #B9B9B9; }"},
+        {false, QColor(0, 128, 255), "QLabel { background: rgba(0, 128, 255, 32); }"},
+        {false, Qt::transparent, "earlier"},
+    };
+    for (const auto& [bordered, color, sheet] : cases) {
+        QLabel label;
+        label.setStyleSheet("earlier");
+        styleLabel(&label, bordered, false, Qt::AlignRight | Qt::AlignTop, color);
+        EXPECT_EQ(label.styleSheet(), sheet);
+        EXPECT_EQ(label.alignment(), Qt::AlignRight | Qt::AlignTop);
+    }
+}
+
+TEST(Style, AVerticalLabelHasOneCharacterALine)
+{
+    for (const auto& [text, vertical] : {std::pair("abc", "a\nb\nc"), std::pair("", "")}) {
+        QLabel label(text);
+        styleLabel(&label, false, true, Qt::AlignCenter, Qt::transparent);
+        EXPECT_EQ(label.text(), vertical);
+        EXPECT_EQ(label.minimumWidth(), checkBoxHeight());
+    }
+}
+
+TEST(Style, ALineEditShowsWhetherItIsValidAndMayBeLimited)
+{
+    QLineEdit edit;
+    styleLineEdit(&edit, true, 0);
+    EXPECT_EQ(edit.styleSheet(),
+              "QLineEdit { border: 1px solid rgb(255, 0, 0); background: rgba(255, 0, 0, 32); }");
+    EXPECT_EQ(edit.maxLength(), QLineEdit().maxLength()) << "0 sets no limit";
+    EXPECT_EQ(edit.minimumWidth(), 0);
+
+    styleLineEdit(&edit, false, 5);
+    EXPECT_EQ(edit.styleSheet(), "QLineEdit { border: 1px solid #B9B9B9; }");
+    EXPECT_EQ(edit.maxLength(), 5);
+    EXPECT_EQ(edit.minimumWidth(), textWidth("     "));
+}
+
+TEST(Style, FileDialogsAlwaysOfferAllFiles)
+{
+    QFileDialog open;
+    setUpFileDialog(&open, "", false, false);
+    EXPECT_EQ(open.nameFilters(), QStringList{"All files (*)"});
+    EXPECT_EQ(open.acceptMode(), QFileDialog::AcceptOpen);
+    EXPECT_EQ(open.fileMode(), QFileDialog::ExistingFiles);
+
+    QFileDialog save;
+    setUpFileDialog(&save, "*.erises", true, true);
+    EXPECT_EQ(save.nameFilters(), (QStringList{"*.erises", "All files (*)"}));
+    EXPECT_EQ(save.acceptMode(), QFileDialog::AcceptSave);
+    EXPECT_EQ(save.fileMode(), QFileDialog::AnyFile);
+}
+
+TEST(Style, APlotHasAGridOnlyWhenAskedAndAMinorOneDoublesTheMajorLines)
+{
+    const auto grids = [](const QwtPlot& plot) { return plot.itemList(QwtPlotItem::Rtti_PlotGrid); };
+
+    QwtPlot bare;
+    setUpPlot(&bare, false, true, "x", "y", false, true);
+    EXPECT_TRUE(grids(bare).isEmpty());
+    EXPECT_TRUE(bare.axisScaleEngine(QwtPlot::yLeft)->testAttribute(QwtScaleEngine::Inverted));
+    EXPECT_FALSE(bare.axisScaleEngine(QwtPlot::xBottom)->testAttribute(QwtScaleEngine::Inverted));
+
+    QwtPlot fine;
+    setUpPlot(&fine, true, true, "x", "y", false, false);
+    ASSERT_EQ(grids(fine).size(), 1);
+    const auto* grid = static_cast<const QwtPlotGrid*>(grids(fine).first());
+    EXPECT_EQ(grid->majorPen().width(), 2);
+    EXPECT_EQ(grid->minorPen().width(), 1);
+    EXPECT_TRUE(grid->xMinEnabled() && grid->yMinEnabled());
+}
+
+TEST(Measures, DateTimesAndSwatches)
+{
+    const QDateTime moment(QDate(2024, 3, 5), QTime(14, 7, 9));
+    EXPECT_EQ(moment.toString(dateTimeFormat(false)), "05.03.2024_14.07.09");
+    EXPECT_EQ(moment.toString(dateTimeFormat(true)), "05.03.2024 14.07.09");
+
+    // A hatched brush shows on white inside a black outline.
+    const QImage swatch = colorSwatch(redCrossHatchBrush).toImage();
+    const int side = checkBoxHeight();
+    ASSERT_EQ(swatch.size(), QSize(side, side));
+    QSet<QRgb> inside;
+    for (int x = 1; x < side - 1; ++x) {
+        EXPECT_EQ(swatch.pixelColor(x, 0), Qt::black);
+        EXPECT_EQ(swatch.pixelColor(x, side - 1), Qt::black);
+        for (int y = 1; y < side - 1; ++y)
+            inside << swatch.pixel(x, y);
+    }
+    EXPECT_EQ(inside, (QSet<QRgb>{QColor(Qt::red).rgb(), QColor(Qt::white).rgb()}));
+    EXPECT_EQ(colorSwatch(greenBrush).toImage().pixelColor(side / 2, side / 2), Qt::green);
+}
+
+TEST(DataTableWidget, LeavesColumnsToTheCallerAndKeepsTheFirstTwoReadOnly)
+{
+    DataTableWidget table({"X", "Y", "Z"}, Qt::green, 2, false, 1);
+    auto* grid = table.findChild<QGridLayout*>("gridLayout");
+    ASSERT_TRUE(grid);
+    for (int column = 1; column <= 3; ++column) {
+        auto* caption = qobject_cast<QLabel*>(grid->itemAtPosition(0, column)->widget());
+        ASSERT_TRUE(caption);
+        EXPECT_EQ(caption->text(), QString("XYZ"[column - 1]));
+        for (int row = 1; row <= 2; ++row) {
+            auto* edit = qobject_cast<QLineEdit*>(grid->itemAtPosition(row, column)->widget());
+            ASSERT_TRUE(edit);
+            EXPECT_EQ(edit->isReadOnly(), column < 3) << row << ' ' << column;
+        }
+    }
+    EXPECT_EQ(grid->itemAtPosition(1, 0), nullptr);
+
+    table.setValues({"1", "2", "3", "4"});
+    const QList<QLineEdit*> edits = table.findChildren<QLineEdit*>();
+    ASSERT_EQ(edits.size(), 6);
+    for (int i = 0; i < edits.size(); ++i)
+        EXPECT_EQ(edits[i]->isHidden(), i >= 4) << i;
+}
