@@ -1,0 +1,18 @@
+#pragma once
+
+/// Which service test the service menu chose.
+class SHiddenSettings
+{
+public:
+    enum Mode : int { Insulation = 1, Connectors = 2, Outputs = 3 };
+
+    explicit SHiddenSettings(int mode = Insulation)
+        : m_mode(mode)
+    {
+    }
+
+    int mode() const { return m_mode; }
+
+private:
+    int m_mode;
+};
