@@ -28,7 +28,7 @@ STestElectrodesCentralWidget::STestElectrodesCentralWidget(QWidget* parent)
 {
     setupUi(this);
     m_windowTitleLabel->hide();
-    setUpScrollArea(m_scrollArea, true);
+    setUpScrollArea(m_scrollArea, false);
     setUpProgressBar(m_progressBar, true, 1);
     m_progressBar->setFormat("%v / %m");
     m_progressBar->setValue(0);

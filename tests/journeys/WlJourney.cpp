@@ -1,0 +1,105 @@
+#include "InstrumentJourney.h"
+
+#include "processing/export/SessionExports.h"
+#include "session/common/electrodes/SEnabledElectrodesDialog.h"
+#include "session/common/settings/SQuickSettingsDialog.h"
+#include "session/common/settings/SSettingsDialog.h"
+#include "session/data/SWlData.h"
+
+#include <QGroupBox>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTextStream>
+
+namespace {
+
+using WlJourney = InstrumentJourney;
+
+/// Measures the depth shown and waits until it can be accepted.
+void measureDepth(QWidget& screen)
+{
+    click(screen, "m_measurePushButton");
+    ASSERT_TRUE(waitUntil([&] { return child<QPushButton>(screen, "m_acceptPushButton").isEnabled(); }));
+}
+
+} // namespace
+
+TEST_F(WlJourney, ASessionIsConfiguredMeasuredSavedContinuedAndExported)
+{
+    connectInstrument();
+    showTab("m_sessionTab");
+    press("m_startWlSessionPushButton");
+    ASSERT_EQ(screenName(), "SWlConfiguration1CentralWidget");
+    child<QSpinBox>(screen(), "m_depthSpinBox").setValue(30);
+    press("m_nextPushButton");
+    ASSERT_EQ(screenName(), "SWlConfiguration2CentralWidget");
+    child<QGroupBox>(screen(), "m_spGroupBox").setChecked(true);
+    user.expectClick<SEnabledElectrodesDialog>();
+    user.expectClick<SSettingsDialog>();
+    press("m_startPushButton");
+    ASSERT_TRUE(reaches("SWlSessionCentralWidget"));
+    ASSERT_TRUE(user.isDone());
+
+    // 24 electrodes 0.5 m apart, probes two spacings long: the cable moves up by 11 m.
+    measureDepth(screen());
+    screenshot(screen());
+    user.expectMessage("Pull the cable up by 11.000 m");
+    press("m_acceptPushButton");
+    ASSERT_TRUE(user.isDone());
+    measureDepth(screen()); // not accepted: it is not in the file
+
+    user.expectMessage("Save current session?", QMessageBox::Yes);
+    user.expectSave("Well");
+    user.expectMessage("File saved");
+    goBack();
+    ASSERT_TRUE(reaches("SSessionMenuCentralWidget"));
+    ASSERT_TRUE(user.isDone());
+    SWlData saved;
+    ASSERT_TRUE(readWlSession("sessions/Well.wlses", saved));
+    ASSERT_EQ(saved.outputWlData().size(), 1);
+    EXPECT_EQ(saved.outputWlData().first().depth(), 30.0F);
+    const int pending = saved.inputWlData().size();
+    ASSERT_GE(pending, 1);
+    EXPECT_FALSE(saved.inputWlData().first().isOutput());
+
+    press("m_continueWlSessionPushButton");
+    ASSERT_EQ(screenName(), "SWlSessionWizardCentralWidget");
+    child<QListWidget>(screen(), "m_listWidget").setCurrentRow(0);
+    user.expect<SQuickSettingsDialog>([](SQuickSettingsDialog&) {}); // it sends the settings by itself
+    press("m_okPushButton");
+    ASSERT_TRUE(reaches("SWlSessionCentralWidget"));
+    EXPECT_EQ(child<QProgressBar>(screen(), "m_progressBar").value(), 1);
+
+    for (int depth = 1; depth < pending; ++depth) {
+        measureDepth(screen());
+        user.expectMessage("Pull the cable up by 11.000 m");
+        press("m_acceptPushButton");
+    }
+    measureDepth(screen());
+    user.expectMessage("Session completed");
+    user.expectSave("Well");
+    user.expectMessage("Overwrite existing file?", QMessageBox::Yes);
+    user.expectMessage("File saved");
+    press("m_acceptPushButton");
+    ASSERT_TRUE(reaches("SSessionMenuCentralWidget"));
+    ASSERT_TRUE(user.isDone());
+
+    SWlData done;
+    ASSERT_TRUE(readWlSession("sessions/Well.wlses", done));
+    EXPECT_TRUE(done.inputWlData().isEmpty());
+    ASSERT_EQ(done.outputWlData().size(), pending + 1);
+    QString table;
+    QTextStream out(&table);
+    exportWlTable(done, out);
+    out.flush();
+    const QStringList lines = table.split('\n');
+    const int ripRows = int(std::count_if(lines.cbegin(), lines.cend(),
+                                          [](const QString& line) { return line.startsWith("[AM=1;MN=1],"); }));
+    const int spRows = int(std::count_if(lines.cbegin(), lines.cend(),
+                                         [](const QString& line) { return line.startsWith("[MN=1],"); }));
+    EXPECT_GT(ripRows, 0);
+    EXPECT_GT(spRows, 0);
+    EXPECT_FALSE(table.contains("nan")) << qPrintable(table);
+}
