@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QMetaType>
+
 /// Which service test the service menu chose.
 class SHiddenSettings
 {
@@ -16,3 +18,5 @@ public:
 private:
     int m_mode;
 };
+
+Q_DECLARE_METATYPE(SHiddenSettings)
