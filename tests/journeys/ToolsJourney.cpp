@@ -1,6 +1,7 @@
 #include "InstrumentJourney.h"
 
 #include "core/Hubs.h"
+#include "link/ui/SSessionMenuCentralWidget.h"
 #include "models/Instrument.h"
 #include "session/common/electrodes/SEnabledElectrodesDialog.h"
 #include "session/common/settings/SSettingsDialog.h"
@@ -109,4 +110,61 @@ TEST_F(BovraJourney, AfterAnElectrodeTestTheEriStartAsksNothingAndTheSessionKeep
     const HubsElectrodesResistances& resistances = saved.eriDataInfo().hubsElectrodesResistances();
     EXPECT_EQ(resistances, lastElectrodeTestResistances());
     EXPECT_EQ(resistances.value(0).value(3), SimulatedInstrument::contactResistance(Electrode(0, 3)));
+}
+
+using ToolsJourney = InstrumentJourney;
+
+TEST_F(ToolsJourney, EachToolOpensFromTheMenuAndGoesBackToIt)
+{
+    connectInstrument();
+    const std::pair<const char*, const char*> tools[] = {
+        {"m_hubsPushButton", "SHubsCentralWidget"},
+        {"m_systemToolsPushButton", "SSystemToolsCentralWidget"},
+        {"m_testElectrodesPushButton", "STestElectrodesCentralWidget"},
+        {"m_gpsPushButton", "SGpsCentralWidget"},
+        {"m_devicesListPushButton", "SDevicesListCentralWidget"},
+        {"m_testSettingsPushButton", "STestSettingsCentralWidget"},
+    };
+    for (const auto& [button, screenName] : tools) {
+        SCOPED_TRACE(screenName);
+        if (QString(screenName) == "STestSettingsCentralWidget")
+            user.expectClick<SSettingsDialog>();
+        openTool(button, screenName);
+        ASSERT_TRUE(user.isDone());
+        screenshot(screen());
+        goBack();
+        ASSERT_EQ(this->screenName(), "SSessionMenuCentralWidget");
+    }
+
+    // Without the settings accepted, the test settings screen does not open.
+    user.expect<SSettingsDialog>([](SSettingsDialog& dialog) { dialog.reject(); });
+    press("m_testSettingsPushButton");
+    EXPECT_EQ(screenName(), "SSessionMenuCentralWidget");
+    EXPECT_TRUE(user.isDone());
+}
+
+TEST_F(ToolsJourney, TheServiceMenuLeadsToItsTestsAndEndsTheInstrumentBranch)
+{
+    connectInstrument();
+    // What the menu does by itself in service mode.
+    emit qobject_cast<SSessionMenuCentralWidget*>(&screen())->s_hidden();
+    ASSERT_EQ(screenName(), "SHiddenMenuCentralWidget");
+    const std::pair<const char*, const char*> tests[] = {
+        {"m_insulationPushButton", "SInsulationCentralWidget"},
+        {"m_connectorsPushButton", "SConnectorsCentralWidget"},
+        {"m_outputsPushButton", "SOutputsCentralWidget"},
+    };
+    for (const auto& [button, screenName] : tests) {
+        press(button);
+        ASSERT_EQ(this->screenName(), screenName);
+        screenshot(screen());
+        goBack();
+        ASSERT_EQ(this->screenName(), "SHiddenMenuCentralWidget");
+    }
+    const int sent = tasks.size();
+    goBack();
+    EXPECT_EQ(screenName(), "WelcomeCentralWidget");
+    settle();
+    EXPECT_EQ(window.openScreen<SSessionMenuCentralWidget>(), nullptr) << "the whole branch is closed";
+    EXPECT_EQ(tasks.size(), sent) << "the service screens send nothing";
 }

@@ -31,4 +31,6 @@ TEST_F(TestSettings, OneMeasurementBetweenTheChosenElectrodesShowsItsSignals)
     EXPECT_EQ(view.currentText(), "Input voltage [mV] - channel  1");
     EXPECT_TRUE(child(screen, "m_measurePushButton").isVisible()) << "ready for the next one";
     EXPECT_EQ(child<QTabWidget>(screen, "m_tabWidget").currentWidget()->objectName(), "m_testTab");
+    screen.resize(1024, 600);
+    screenshot(screen);
 }
