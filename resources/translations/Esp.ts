@@ -274,6 +274,10 @@
         <source>Restart the application</source>
         <translation>Reinicie la aplicación</translation>
     </message>
+    <message>
+        <source>Can not find electrodes testing results. Continue?</source>
+        <translation>No se encuentran resultados de la prueba de electrodos. ¿Continuar?</translation>
+    </message>
 </context>
 <context>
     <name>PCrpSessionWizardCentralWidget</name>
@@ -547,6 +551,21 @@
     </message>
 </context>
 <context>
+    <name>SConfigureDialog</name>
+    <message>
+        <source>Configure</source>
+        <translation>Configurar</translation>
+    </message>
+    <message>
+        <source>Hub:</source>
+        <translation>Hub:</translation>
+    </message>
+    <message>
+        <source>Resistance [kOhm]:</source>
+        <translation>Resistencia [kOhm]:</translation>
+    </message>
+</context>
+<context>
     <name>SConnectCentralWidget</name>
     <message>
         <source>Connect</source>
@@ -578,6 +597,257 @@
     </message>
 </context>
 <context>
+    <name>SConnectorsCentralWidget</name>
+    <message>
+        <source>Connectors test</source>
+        <translation>Prueba de conectores</translation>
+    </message>
+</context>
+<context>
+    <name>SDevicesListCentralWidget</name>
+    <message>
+        <source>Devices list</source>
+        <translation>Lista de dispositivos</translation>
+    </message>
+    <message>
+        <source>Hub:</source>
+        <translation>Hub:</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>%1: firmware %2</source>
+        <translation>%1: firmware %2</translation>
+    </message>
+    <message>
+        <source>%1: not detected</source>
+        <translation>%1: no detectado</translation>
+    </message>
+</context>
+<context>
+    <name>SElectrodesPositionsWidget</name>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>Hub</source>
+        <translation>Hub</translation>
+    </message>
+    <message>
+        <source>Electrode</source>
+        <translation>Electrodo</translation>
+    </message>
+</context>
+<context>
+    <name>SElectrodesTestInfoWidget</name>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Resistance</source>
+        <translation>Resistencia</translation>
+    </message>
+    <message>
+        <source>kOhm</source>
+        <translation>kOhm</translation>
+    </message>
+    <message>
+        <source>Hub</source>
+        <translation>Hub</translation>
+    </message>
+    <message>
+        <source>Electrode</source>
+        <translation>Electrodo</translation>
+    </message>
+</context>
+<context>
+    <name>SElectrodesWidget</name>
+    <message>
+        <source>Positions</source>
+        <translation>Posiciones</translation>
+    </message>
+    <message>
+        <source>Test info</source>
+        <translation>Prueba</translation>
+    </message>
+</context>
+<context>
+    <name>SEnabledElectrodesDialog</name>
+    <message>
+        <source>Enabled electrodes</source>
+        <translation>Electrodos habilitados</translation>
+    </message>
+    <message>
+        <source>Configure</source>
+        <translation>Configurar</translation>
+    </message>
+    <message>
+        <source>Hub</source>
+        <translation>Hub</translation>
+    </message>
+    <message>
+        <source>kOhm</source>
+        <translation>kOhm</translation>
+    </message>
+    <message>
+        <source>and</source>
+        <translation>y</translation>
+    </message>
+</context>
+<context>
+    <name>SEriSessionCentralWidget</name>
+    <message>
+        <source>ERI session</source>
+        <translation>Sesión TRE</translation>
+    </message>
+    <message>
+        <source>Main</source>
+        <translation>Principal</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Estadística</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ajustes</translation>
+    </message>
+    <message>
+        <source>Electrodes</source>
+        <translation>Electrodos</translation>
+    </message>
+    <message>
+        <source>Instrument status</source>
+        <translation>Estado del instrumento</translation>
+    </message>
+    <message>
+        <source>Misc</source>
+        <translation>Varios</translation>
+    </message>
+</context>
+<context>
+    <name>SEriSessionWizardCentralWidget</name>
+    <message>
+        <source>Start or continue ERI session</source>
+        <translation>Iniciar o continuar sesión TRE</translation>
+    </message>
+    <message>
+        <source>ERI schedules</source>
+        <translation>Programas TRE</translation>
+    </message>
+    <message>
+        <source>ERI sessions</source>
+        <translation>Sesiones TRE</translation>
+    </message>
+</context>
+<context>
+    <name>SEriWidget</name>
+    <message>
+        <source>Progress:</source>
+        <translation>Progreso:</translation>
+    </message>
+    <message>
+        <source>Task</source>
+        <translation>Tarea</translation>
+    </message>
+    <message>
+        <source>Tables</source>
+        <translation>Tablas</translation>
+    </message>
+    <message>
+        <source>Output data</source>
+        <translation>Datos de salida</translation>
+    </message>
+    <message>
+        <source>Input data</source>
+        <translation>Datos de entrada</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Iniciar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Processing</source>
+        <translation>Procesamiento</translation>
+    </message>
+    <message>
+        <source>Signals</source>
+        <translation>Señales</translation>
+    </message>
+    <message>
+        <source>Current</source>
+        <translation>Corriente</translation>
+    </message>
+    <message>
+        <source>mA</source>
+        <translation>mA</translation>
+    </message>
+    <message>
+        <source>Voltage</source>
+        <translation>Tensión</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation>Potencia</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation>W</translation>
+    </message>
+    <message>
+        <source>Resistance</source>
+        <translation>Resistencia</translation>
+    </message>
+    <message>
+        <source>Ohm</source>
+        <translation>Ohm</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Canal</translation>
+    </message>
+    <message>
+        <source>mV</source>
+        <translation>mV</translation>
+    </message>
+    <message>
+        <source>Resistivity</source>
+        <translation>Resistividad</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>Chargeability</source>
+        <translation>Cargabilidad</translation>
+    </message>
+    <message>
+        <source>COV</source>
+        <translation>CV</translation>
+    </message>
+    <message>
+        <source>Session completed. Open data in processing window?</source>
+        <translation>Sesión completada. ¿Abrir los datos en la ventana de procesamiento?</translation>
+    </message>
+</context>
+<context>
     <name>SErrorDialog</name>
     <message>
         <source>Error</source>
@@ -589,6 +859,120 @@
     </message>
 </context>
 <context>
+    <name>SFailureDialog</name>
+    <message>
+        <source>Failure</source>
+        <translation>Fallo</translation>
+    </message>
+    <message>
+        <source>Failed to complete the current task</source>
+        <translation>No se pudo completar la tarea actual</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Omitir</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Reintentar</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Detener</translation>
+    </message>
+</context>
+<context>
+    <name>SGpsCentralWidget</name>
+    <message>
+        <source>GPS</source>
+        <translation>GPS</translation>
+    </message>
+    <message>
+        <source>Waiting for a fix...</source>
+        <translation>Esperando una posición...</translation>
+    </message>
+    <message>
+        <source>GPS is switched off in the settings</source>
+        <translation>El GPS está desactivado en los ajustes</translation>
+    </message>
+</context>
+<context>
+    <name>SGpsDataWidget</name>
+    <message>
+        <source>Latitude [*]:</source>
+        <translation>Latitud [*]:</translation>
+    </message>
+    <message>
+        <source>Longitude [*]:</source>
+        <translation>Longitud [*]:</translation>
+    </message>
+    <message>
+        <source>Altitude [m]:</source>
+        <translation>Altitud [m]:</translation>
+    </message>
+    <message>
+        <source>Timestamp:</source>
+        <translation>Hora:</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+</context>
+<context>
+    <name>SHiddenMenuCentralWidget</name>
+    <message>
+        <source>Service</source>
+        <translation>Servicio</translation>
+    </message>
+    <message>
+        <source>Insulation test</source>
+        <translation>Prueba de aislamiento</translation>
+    </message>
+    <message>
+        <source>Connectors test</source>
+        <translation>Prueba de conectores</translation>
+    </message>
+    <message>
+        <source>Outputs test</source>
+        <translation>Prueba de salidas</translation>
+    </message>
+</context>
+<context>
+    <name>SHubsCentralWidget</name>
+    <message>
+        <source>Hubs</source>
+        <translation>Hubs</translation>
+    </message>
+    <message>
+        <source>Hubs:</source>
+        <translation>Hubs:</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Aplicar</translation>
+    </message>
+    <message>
+        <source>Hubs in use: %1</source>
+        <translation>Hubs en uso: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SIPCurvePlotWidget</name>
+    <message>
+        <source>UNAVAILABLE</source>
+        <translation>NO DISPONIBLE</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tiempo</translation>
+    </message>
+    <message>
+        <source>msec</source>
+        <translation>ms</translation>
+    </message>
+</context>
+<context>
     <name>SInDetailsDialog</name>
     <message>
         <source>In details...</source>
@@ -597,6 +981,107 @@
     <message>
         <source>Save to file</source>
         <translation>Guardar en archivo</translation>
+    </message>
+</context>
+<context>
+    <name>SInstrumentStatusCentralWidget</name>
+    <message>
+        <source>Instrument status</source>
+        <translation>Estado del instrumento</translation>
+    </message>
+</context>
+<context>
+    <name>SInstrumentStatusWidget</name>
+    <message>
+        <source>Instrument:</source>
+        <translation>Instrumento:</translation>
+    </message>
+    <message>
+        <source>Hub:</source>
+        <translation>Hub:</translation>
+    </message>
+    <message>
+        <source>External supply voltage [V]:</source>
+        <translation>Tensión de alimentación externa [V]:</translation>
+    </message>
+    <message>
+        <source>Internal supply voltage [V]:</source>
+        <translation>Tensión de alimentación interna [V]:</translation>
+    </message>
+    <message>
+        <source>Battery charge:</source>
+        <translation>Carga de batería:</translation>
+    </message>
+    <message>
+        <source>Circuit breaker:</source>
+        <translation>Disyuntor:</translation>
+    </message>
+    <message>
+        <source>FAILURE</source>
+        <translation>FALLO</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>SÍ</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>NO</translation>
+    </message>
+</context>
+<context>
+    <name>SInsulationCentralWidget</name>
+    <message>
+        <source>Insulation test</source>
+        <translation>Prueba de aislamiento</translation>
+    </message>
+</context>
+<context>
+    <name>SMiscWidget</name>
+    <message>
+        <source>Instrument:</source>
+        <translation>Instrumento:</translation>
+    </message>
+    <message>
+        <source>Schedule:</source>
+        <translation>Programa:</translation>
+    </message>
+    <message>
+        <source>Error records:</source>
+        <translation>Registros de errores:</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Ver</translation>
+    </message>
+</context>
+<context>
+    <name>SOutputsCentralWidget</name>
+    <message>
+        <source>Outputs test</source>
+        <translation>Prueba de salidas</translation>
+    </message>
+</context>
+<context>
+    <name>SQuickSettingsDialog</name>
+    <message>
+        <source>Quick settings</source>
+        <translation>Ajustes rápidos</translation>
+    </message>
+    <message>
+        <source>Restoring settings...</source>
+        <translation>Restaurando ajustes...</translation>
+    </message>
+</context>
+<context>
+    <name>SRawDataPlotWidget</name>
+    <message>
+        <source>Time</source>
+        <translation>Tiempo</translation>
+    </message>
+    <message>
+        <source>msec</source>
+        <translation>ms</translation>
     </message>
 </context>
 <context>
@@ -612,6 +1097,13 @@
     <message>
         <source>The device at this address does not answer as an instrument</source>
         <translation>El dispositivo en esta dirección no responde como un instrumento</translation>
+    </message>
+</context>
+<context>
+    <name>SServiceTestCentralWidget</name>
+    <message>
+        <source>This test is not available in this program</source>
+        <translation>Esta prueba no está disponible en este programa</translation>
     </message>
 </context>
 <context>
@@ -690,6 +1182,341 @@
     </message>
 </context>
 <context>
+    <name>SSettingsDialog</name>
+    <message>
+        <source>Settings</source>
+        <translation>Ajustes</translation>
+    </message>
+    <message>
+        <source>Timings</source>
+        <translation>Tiempos</translation>
+    </message>
+    <message>
+        <source>Sample rate [Hz]:</source>
+        <translation>Frecuencia de muestreo [Hz]:</translation>
+    </message>
+    <message>
+        <source>Self potential samples:</source>
+        <translation>Muestras de potencial espontáneo:</translation>
+    </message>
+    <message>
+        <source>Pulse delay [msec]:</source>
+        <translation>Retardo del pulso [ms]:</translation>
+    </message>
+    <message>
+        <source>Pulse samples:</source>
+        <translation>Muestras del pulso:</translation>
+    </message>
+    <message>
+        <source>Pause delay [msec]:</source>
+        <translation>Retardo de la pausa [ms]:</translation>
+    </message>
+    <message>
+        <source>Pause samples:</source>
+        <translation>Muestras de la pausa:</translation>
+    </message>
+    <message>
+        <source>Transmitter and receiver</source>
+        <translation>Transmisor y receptor</translation>
+    </message>
+    <message>
+        <source>KR-7700T</source>
+        <translation>KR-7700T</translation>
+    </message>
+    <message>
+        <source>Output voltage [V]:</source>
+        <translation>Tensión de salida [V]:</translation>
+    </message>
+    <message>
+        <source>Maximum output power [W]:</source>
+        <translation>Potencia de salida máxima [W]:</translation>
+    </message>
+    <message>
+        <source>Stackings:</source>
+        <translation>Apilamientos:</translation>
+    </message>
+    <message>
+        <source>Coefficient of variation [%]:</source>
+        <translation>Coeficiente de variación [%]:</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Restablecer</translation>
+    </message>
+    <message>
+        <source>msec</source>
+        <translation>ms</translation>
+    </message>
+    <message>
+        <source>Reset to defaults?</source>
+        <translation>¿Restablecer los valores predeterminados?</translation>
+    </message>
+</context>
+<context>
+    <name>SSettingsWidget</name>
+    <message>
+        <source>Timings</source>
+        <translation>Tiempos</translation>
+    </message>
+    <message>
+        <source>Sample rate [Hz]:</source>
+        <translation>Frecuencia de muestreo [Hz]:</translation>
+    </message>
+    <message>
+        <source>Self potential samples:</source>
+        <translation>Muestras de potencial espontáneo:</translation>
+    </message>
+    <message>
+        <source>Pulse delay [msec]:</source>
+        <translation>Retardo del pulso [ms]:</translation>
+    </message>
+    <message>
+        <source>Pulse samples:</source>
+        <translation>Muestras del pulso:</translation>
+    </message>
+    <message>
+        <source>Pause delay [msec]:</source>
+        <translation>Retardo de la pausa [ms]:</translation>
+    </message>
+    <message>
+        <source>Pause samples:</source>
+        <translation>Muestras de la pausa:</translation>
+    </message>
+    <message>
+        <source>Transmitter and receiver</source>
+        <translation>Transmisor y receptor</translation>
+    </message>
+    <message>
+        <source>KR-7700T</source>
+        <translation>KR-7700T</translation>
+    </message>
+    <message>
+        <source>Output voltage [V]:</source>
+        <translation>Tensión de salida [V]:</translation>
+    </message>
+    <message>
+        <source>Maximum output power [W]:</source>
+        <translation>Potencia de salida máxima [W]:</translation>
+    </message>
+    <message>
+        <source>Stackings:</source>
+        <translation>Apilamientos:</translation>
+    </message>
+    <message>
+        <source>Coefficient of variation [%]:</source>
+        <translation>Coeficiente de variación [%]:</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Cambiar</translation>
+    </message>
+    <message>
+        <source>msec</source>
+        <translation>ms</translation>
+    </message>
+</context>
+<context>
+    <name>SSignalsWidget</name>
+    <message>
+        <source>View:</source>
+        <translation>Vista:</translation>
+    </message>
+    <message>
+        <source>Raw data</source>
+        <translation>Datos brutos</translation>
+    </message>
+    <message>
+        <source>Pulse samples</source>
+        <translation>Muestras del pulso</translation>
+    </message>
+    <message>
+        <source>Pause samples</source>
+        <translation>Muestras de la pausa</translation>
+    </message>
+    <message>
+        <source>Show:</source>
+        <translation>Mostrar:</translation>
+    </message>
+    <message>
+        <source>IP curve</source>
+        <translation>Curva PI</translation>
+    </message>
+    <message>
+        <source>All samples</source>
+        <translation>Todas las muestras</translation>
+    </message>
+    <message>
+        <source>Output current</source>
+        <translation>Corriente de salida</translation>
+    </message>
+    <message>
+        <source>mA</source>
+        <translation>mA</translation>
+    </message>
+    <message>
+        <source>Output voltage</source>
+        <translation>Tensión de salida</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>Input voltage</source>
+        <translation>Tensión de entrada</translation>
+    </message>
+    <message>
+        <source>mV</source>
+        <translation>mV</translation>
+    </message>
+    <message>
+        <source>channel</source>
+        <translation>canal</translation>
+    </message>
+</context>
+<context>
+    <name>SStatisticsWidget</name>
+    <message>
+        <source>Output current</source>
+        <translation>Corriente de salida</translation>
+    </message>
+    <message>
+        <source>mA</source>
+        <translation>mA</translation>
+    </message>
+    <message>
+        <source>Output voltage</source>
+        <translation>Tensión de salida</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>Output power</source>
+        <translation>Potencia de salida</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation>W</translation>
+    </message>
+    <message>
+        <source>Output resistance</source>
+        <translation>Resistencia de salida</translation>
+    </message>
+    <message>
+        <source>Ohm</source>
+        <translation>Ohm</translation>
+    </message>
+    <message>
+        <source>Absolute input voltage</source>
+        <translation>Tensión de entrada absoluta</translation>
+    </message>
+    <message>
+        <source>mV</source>
+        <translation>mV</translation>
+    </message>
+    <message>
+        <source>Absolute resistivity</source>
+        <translation>Resistividad absoluta</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>Absolute chargeability</source>
+        <translation>Cargabilidad absoluta</translation>
+    </message>
+    <message>
+        <source>Coefficient of variation</source>
+        <translation>Coeficiente de variación</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Magnitud</translation>
+    </message>
+    <message>
+        <source>Minimum</source>
+        <translation>Mínimo</translation>
+    </message>
+    <message>
+        <source>Median</source>
+        <translation>Mediana</translation>
+    </message>
+    <message>
+        <source>Maximum</source>
+        <translation>Máximo</translation>
+    </message>
+</context>
+<context>
+    <name>SSystemToolsCentralWidget</name>
+    <message>
+        <source>System tools</source>
+        <translation>Herramientas del sistema</translation>
+    </message>
+    <message>
+        <source>Diagnostics</source>
+        <translation>Diagnóstico</translation>
+    </message>
+    <message>
+        <source>Test:</source>
+        <translation>Prueba:</translation>
+    </message>
+    <message>
+        <source>Hub:</source>
+        <translation>Hub:</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Avanzado</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Iniciar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Engineering</source>
+        <translation>Ingeniería</translation>
+    </message>
+    <message>
+        <source>Supply manager</source>
+        <translation>Gestor de alimentación</translation>
+    </message>
+    <message>
+        <source>Charge from the external supply</source>
+        <translation>Cargar desde la alimentación externa</translation>
+    </message>
+    <message>
+        <source>Charge</source>
+        <translation>Carga</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Restablecer</translation>
+    </message>
+    <message>
+        <source>Supply voltage</source>
+        <translation>Tensión de alimentación</translation>
+    </message>
+    <message>
+        <source>Cable integrity test</source>
+        <translation>Prueba de integridad del cable</translation>
+    </message>
+    <message>
+        <source>Receiver polarity test</source>
+        <translation>Prueba de polaridad del receptor</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Cancelado</translation>
+    </message>
+</context>
+<context>
     <name>STaskManager</name>
     <message>
         <source>No connection</source>
@@ -698,6 +1525,257 @@
     <message>
         <source>Time-out</source>
         <translation>Tiempo de espera agotado</translation>
+    </message>
+</context>
+<context>
+    <name>STestElectrodesCentralWidget</name>
+    <message>
+        <source>Test electrodes</source>
+        <translation>Prueba de electrodos</translation>
+    </message>
+    <message>
+        <source>Configure</source>
+        <translation>Configurar</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Iniciar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Hub</source>
+        <translation>Hub</translation>
+    </message>
+    <message>
+        <source>kOhm</source>
+        <translation>kOhm</translation>
+    </message>
+    <message>
+        <source>and</source>
+        <translation>y</translation>
+    </message>
+</context>
+<context>
+    <name>STestSettingsCentralWidget</name>
+    <message>
+        <source>Test settings</source>
+        <translation>Prueba de ajustes</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Prueba</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ajustes</translation>
+    </message>
+</context>
+<context>
+    <name>STestSettingsWidget</name>
+    <message>
+        <source>Measure</source>
+        <translation>Medir</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Current: %1 mA, input voltage: %2 mV</source>
+        <translation>Corriente: %1 mA, tensión de entrada: %2 mV</translation>
+    </message>
+</context>
+<context>
+    <name>STimingPlotWidget</name>
+    <message>
+        <source>Time</source>
+        <translation>Tiempo</translation>
+    </message>
+    <message>
+        <source>msec</source>
+        <translation>ms</translation>
+    </message>
+</context>
+<context>
+    <name>SWlConfiguration1CentralWidget</name>
+    <message>
+        <source>Well logging</source>
+        <translation>Registro de pozo</translation>
+    </message>
+    <message>
+        <source>Electrodes:</source>
+        <translation>Electrodos:</translation>
+    </message>
+    <message>
+        <source>Electrodes spacing [m]:</source>
+        <translation>Separación de electrodos [m]:</translation>
+    </message>
+    <message>
+        <source>Initial depth [m]:</source>
+        <translation>Profundidad inicial [m]:</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Siguiente</translation>
+    </message>
+</context>
+<context>
+    <name>SWlConfiguration2CentralWidget</name>
+    <message>
+        <source>Well logging probes</source>
+        <translation>Sondas de registro</translation>
+    </message>
+    <message>
+        <source>Resistivity and IP</source>
+        <translation>Resistividad y PI</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Self potential</source>
+        <translation>Potencial espontáneo</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Iniciar</translation>
+    </message>
+    <message>
+        <source>Two resistivity and IP probes have the same AM and MN</source>
+        <translation>Dos sondas de resistividad y PI tienen los mismos AM y MN</translation>
+    </message>
+    <message>
+        <source>Choose at least one resistivity and IP probe</source>
+        <translation>Elija al menos una sonda de resistividad y PI</translation>
+    </message>
+    <message>
+        <source>Two self potential probes have the same MN</source>
+        <translation>Dos sondas de potencial espontáneo tienen el mismo MN</translation>
+    </message>
+    <message>
+        <source>Choose at least one self potential probe</source>
+        <translation>Elija al menos una sonda de potencial espontáneo</translation>
+    </message>
+    <message>
+        <source>Choose resistivity and IP, self potential or both</source>
+        <translation>Elija resistividad y PI, potencial espontáneo o ambos</translation>
+    </message>
+</context>
+<context>
+    <name>SWlSessionCentralWidget</name>
+    <message>
+        <source>WL session</source>
+        <translation>Sesión de registro</translation>
+    </message>
+    <message>
+        <source>Main</source>
+        <translation>Principal</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ajustes</translation>
+    </message>
+    <message>
+        <source>Instrument status</source>
+        <translation>Estado del instrumento</translation>
+    </message>
+    <message>
+        <source>Misc</source>
+        <translation>Varios</translation>
+    </message>
+</context>
+<context>
+    <name>SWlSessionWizardCentralWidget</name>
+    <message>
+        <source>Continue WL session</source>
+        <translation>Continuar sesión de registro</translation>
+    </message>
+    <message>
+        <source>WL sessions</source>
+        <translation>Sesiones de registro</translation>
+    </message>
+</context>
+<context>
+    <name>SWlWidget</name>
+    <message>
+        <source>Depth [m]:</source>
+        <translation>Profundidad [m]:</translation>
+    </message>
+    <message>
+        <source>Pull the cable up by [m]:</source>
+        <translation>Subir el cable [m]:</translation>
+    </message>
+    <message>
+        <source>Measure</source>
+        <translation>Medir</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>Probe</source>
+        <translation>Sonda</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Canal</translation>
+    </message>
+    <message>
+        <source>Depth</source>
+        <translation>Profundidad</translation>
+    </message>
+    <message>
+        <source>Resistivity</source>
+        <translation>Resistividad</translation>
+    </message>
+    <message>
+        <source>Ohm</source>
+        <translation>Ohm</translation>
+    </message>
+    <message>
+        <source>Chargeability</source>
+        <translation>Cargabilidad</translation>
+    </message>
+    <message>
+        <source>mV</source>
+        <translation>mV</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>COV</source>
+        <translation>CV</translation>
+    </message>
+    <message>
+        <source>Voltage</source>
+        <translation>Tensión</translation>
+    </message>
+    <message>
+        <source>Measure this depth again?</source>
+        <translation>¿Medir de nuevo esta profundidad?</translation>
+    </message>
+    <message>
+        <source>Session completed</source>
+        <translation>Sesión completada</translation>
+    </message>
+    <message>
+        <source>Pull the cable up by %1 m</source>
+        <translation>Suba el cable %1 m</translation>
     </message>
 </context>
 <context>
@@ -728,6 +1806,20 @@
     <message>
         <source>Overwrite existing file?</source>
         <translation>¿Sobrescribir el archivo existente?</translation>
+    </message>
+</context>
+<context>
+    <name>SessionCentralWidget</name>
+    <message>
+        <source>Save current session?</source>
+        <translation>¿Guardar la sesión actual?</translation>
+    </message>
+</context>
+<context>
+    <name>SessionWizardCentralWidget</name>
+    <message>
+        <source>Can not continue %1 instrument session with %2 instrument</source>
+        <translation>No se puede continuar una sesión del instrumento %1 con el instrumento %2</translation>
     </message>
 </context>
 <context>

@@ -274,6 +274,10 @@
         <source>Restart the application</source>
         <translation>Перезапустите программу</translation>
     </message>
+    <message>
+        <source>Can not find electrodes testing results. Continue?</source>
+        <translation>Не найдены результаты проверки электродов. Продолжить?</translation>
+    </message>
 </context>
 <context>
     <name>PCrpSessionWizardCentralWidget</name>
@@ -547,6 +551,21 @@
     </message>
 </context>
 <context>
+    <name>SConfigureDialog</name>
+    <message>
+        <source>Configure</source>
+        <translation>Настроить</translation>
+    </message>
+    <message>
+        <source>Hub:</source>
+        <translation>Блок:</translation>
+    </message>
+    <message>
+        <source>Resistance [kOhm]:</source>
+        <translation>Сопротивление [кОм]:</translation>
+    </message>
+</context>
+<context>
     <name>SConnectCentralWidget</name>
     <message>
         <source>Connect</source>
@@ -578,6 +597,257 @@
     </message>
 </context>
 <context>
+    <name>SConnectorsCentralWidget</name>
+    <message>
+        <source>Connectors test</source>
+        <translation>Проверка разъёмов</translation>
+    </message>
+</context>
+<context>
+    <name>SDevicesListCentralWidget</name>
+    <message>
+        <source>Devices list</source>
+        <translation>Список устройств</translation>
+    </message>
+    <message>
+        <source>Hub:</source>
+        <translation>Блок:</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Найти</translation>
+    </message>
+    <message>
+        <source>%1: firmware %2</source>
+        <translation>%1: прошивка %2</translation>
+    </message>
+    <message>
+        <source>%1: not detected</source>
+        <translation>%1: не обнаружено</translation>
+    </message>
+</context>
+<context>
+    <name>SElectrodesPositionsWidget</name>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>м</translation>
+    </message>
+    <message>
+        <source>Hub</source>
+        <translation>Блок</translation>
+    </message>
+    <message>
+        <source>Electrode</source>
+        <translation>Электрод</translation>
+    </message>
+</context>
+<context>
+    <name>SElectrodesTestInfoWidget</name>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Resistance</source>
+        <translation>Сопротивление</translation>
+    </message>
+    <message>
+        <source>kOhm</source>
+        <translation>кОм</translation>
+    </message>
+    <message>
+        <source>Hub</source>
+        <translation>Блок</translation>
+    </message>
+    <message>
+        <source>Electrode</source>
+        <translation>Электрод</translation>
+    </message>
+</context>
+<context>
+    <name>SElectrodesWidget</name>
+    <message>
+        <source>Positions</source>
+        <translation>Положения</translation>
+    </message>
+    <message>
+        <source>Test info</source>
+        <translation>Проверка</translation>
+    </message>
+</context>
+<context>
+    <name>SEnabledElectrodesDialog</name>
+    <message>
+        <source>Enabled electrodes</source>
+        <translation>Включённые электроды</translation>
+    </message>
+    <message>
+        <source>Configure</source>
+        <translation>Настроить</translation>
+    </message>
+    <message>
+        <source>Hub</source>
+        <translation>Блок</translation>
+    </message>
+    <message>
+        <source>kOhm</source>
+        <translation>кОм</translation>
+    </message>
+    <message>
+        <source>and</source>
+        <translation>и</translation>
+    </message>
+</context>
+<context>
+    <name>SEriSessionCentralWidget</name>
+    <message>
+        <source>ERI session</source>
+        <translation>Сеанс ЭТ</translation>
+    </message>
+    <message>
+        <source>Main</source>
+        <translation>Основное</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Статистика</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <source>Electrodes</source>
+        <translation>Электроды</translation>
+    </message>
+    <message>
+        <source>Instrument status</source>
+        <translation>Состояние прибора</translation>
+    </message>
+    <message>
+        <source>Misc</source>
+        <translation>Разное</translation>
+    </message>
+</context>
+<context>
+    <name>SEriSessionWizardCentralWidget</name>
+    <message>
+        <source>Start or continue ERI session</source>
+        <translation>Начать или продолжить сеанс ЭТ</translation>
+    </message>
+    <message>
+        <source>ERI schedules</source>
+        <translation>Расписания ЭТ</translation>
+    </message>
+    <message>
+        <source>ERI sessions</source>
+        <translation>Сеансы ЭТ</translation>
+    </message>
+</context>
+<context>
+    <name>SEriWidget</name>
+    <message>
+        <source>Progress:</source>
+        <translation>Ход:</translation>
+    </message>
+    <message>
+        <source>Task</source>
+        <translation>Задание</translation>
+    </message>
+    <message>
+        <source>Tables</source>
+        <translation>Таблицы</translation>
+    </message>
+    <message>
+        <source>Output data</source>
+        <translation>Выходные данные</translation>
+    </message>
+    <message>
+        <source>Input data</source>
+        <translation>Входные данные</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Старт</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Processing</source>
+        <translation>Обработка</translation>
+    </message>
+    <message>
+        <source>Signals</source>
+        <translation>Сигналы</translation>
+    </message>
+    <message>
+        <source>Current</source>
+        <translation>Ток</translation>
+    </message>
+    <message>
+        <source>mA</source>
+        <translation>мА</translation>
+    </message>
+    <message>
+        <source>Voltage</source>
+        <translation>Напряжение</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>В</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation>Мощность</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation>Вт</translation>
+    </message>
+    <message>
+        <source>Resistance</source>
+        <translation>Сопротивление</translation>
+    </message>
+    <message>
+        <source>Ohm</source>
+        <translation>Ом</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Канал</translation>
+    </message>
+    <message>
+        <source>mV</source>
+        <translation>мВ</translation>
+    </message>
+    <message>
+        <source>Resistivity</source>
+        <translation>Удельное сопротивление</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>м</translation>
+    </message>
+    <message>
+        <source>Chargeability</source>
+        <translation>Поляризуемость</translation>
+    </message>
+    <message>
+        <source>COV</source>
+        <translation>КВ</translation>
+    </message>
+    <message>
+        <source>Session completed. Open data in processing window?</source>
+        <translation>Сеанс завершён. Открыть данные в окне обработки?</translation>
+    </message>
+</context>
+<context>
     <name>SErrorDialog</name>
     <message>
         <source>Error</source>
@@ -589,6 +859,120 @@
     </message>
 </context>
 <context>
+    <name>SFailureDialog</name>
+    <message>
+        <source>Failure</source>
+        <translation>Сбой</translation>
+    </message>
+    <message>
+        <source>Failed to complete the current task</source>
+        <translation>Не удалось выполнить текущее задание</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Пропустить</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Повторить</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Стоп</translation>
+    </message>
+</context>
+<context>
+    <name>SGpsCentralWidget</name>
+    <message>
+        <source>GPS</source>
+        <translation>GPS</translation>
+    </message>
+    <message>
+        <source>Waiting for a fix...</source>
+        <translation>Ожидание определения положения...</translation>
+    </message>
+    <message>
+        <source>GPS is switched off in the settings</source>
+        <translation>GPS отключён в настройках</translation>
+    </message>
+</context>
+<context>
+    <name>SGpsDataWidget</name>
+    <message>
+        <source>Latitude [*]:</source>
+        <translation>Широта [*]:</translation>
+    </message>
+    <message>
+        <source>Longitude [*]:</source>
+        <translation>Долгота [*]:</translation>
+    </message>
+    <message>
+        <source>Altitude [m]:</source>
+        <translation>Высота [м]:</translation>
+    </message>
+    <message>
+        <source>Timestamp:</source>
+        <translation>Время:</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Копировать</translation>
+    </message>
+</context>
+<context>
+    <name>SHiddenMenuCentralWidget</name>
+    <message>
+        <source>Service</source>
+        <translation>Сервис</translation>
+    </message>
+    <message>
+        <source>Insulation test</source>
+        <translation>Проверка изоляции</translation>
+    </message>
+    <message>
+        <source>Connectors test</source>
+        <translation>Проверка разъёмов</translation>
+    </message>
+    <message>
+        <source>Outputs test</source>
+        <translation>Проверка выходов</translation>
+    </message>
+</context>
+<context>
+    <name>SHubsCentralWidget</name>
+    <message>
+        <source>Hubs</source>
+        <translation>Блоки</translation>
+    </message>
+    <message>
+        <source>Hubs:</source>
+        <translation>Блоки:</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Применить</translation>
+    </message>
+    <message>
+        <source>Hubs in use: %1</source>
+        <translation>Используется блоков: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SIPCurvePlotWidget</name>
+    <message>
+        <source>UNAVAILABLE</source>
+        <translation>НЕДОСТУПНО</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Время</translation>
+    </message>
+    <message>
+        <source>msec</source>
+        <translation>мс</translation>
+    </message>
+</context>
+<context>
     <name>SInDetailsDialog</name>
     <message>
         <source>In details...</source>
@@ -597,6 +981,107 @@
     <message>
         <source>Save to file</source>
         <translation>Сохранить в файл</translation>
+    </message>
+</context>
+<context>
+    <name>SInstrumentStatusCentralWidget</name>
+    <message>
+        <source>Instrument status</source>
+        <translation>Состояние прибора</translation>
+    </message>
+</context>
+<context>
+    <name>SInstrumentStatusWidget</name>
+    <message>
+        <source>Instrument:</source>
+        <translation>Прибор:</translation>
+    </message>
+    <message>
+        <source>Hub:</source>
+        <translation>Блок:</translation>
+    </message>
+    <message>
+        <source>External supply voltage [V]:</source>
+        <translation>Внешнее напряжение питания [В]:</translation>
+    </message>
+    <message>
+        <source>Internal supply voltage [V]:</source>
+        <translation>Внутреннее напряжение питания [В]:</translation>
+    </message>
+    <message>
+        <source>Battery charge:</source>
+        <translation>Заряд батареи:</translation>
+    </message>
+    <message>
+        <source>Circuit breaker:</source>
+        <translation>Автомат защиты:</translation>
+    </message>
+    <message>
+        <source>FAILURE</source>
+        <translation>СБОЙ</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>ВКЛ</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>ВЫКЛ</translation>
+    </message>
+</context>
+<context>
+    <name>SInsulationCentralWidget</name>
+    <message>
+        <source>Insulation test</source>
+        <translation>Проверка изоляции</translation>
+    </message>
+</context>
+<context>
+    <name>SMiscWidget</name>
+    <message>
+        <source>Instrument:</source>
+        <translation>Прибор:</translation>
+    </message>
+    <message>
+        <source>Schedule:</source>
+        <translation>Расписание:</translation>
+    </message>
+    <message>
+        <source>Error records:</source>
+        <translation>Записи ошибок:</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Просмотр</translation>
+    </message>
+</context>
+<context>
+    <name>SOutputsCentralWidget</name>
+    <message>
+        <source>Outputs test</source>
+        <translation>Проверка выходов</translation>
+    </message>
+</context>
+<context>
+    <name>SQuickSettingsDialog</name>
+    <message>
+        <source>Quick settings</source>
+        <translation>Быстрые настройки</translation>
+    </message>
+    <message>
+        <source>Restoring settings...</source>
+        <translation>Восстановление настроек...</translation>
+    </message>
+</context>
+<context>
+    <name>SRawDataPlotWidget</name>
+    <message>
+        <source>Time</source>
+        <translation>Время</translation>
+    </message>
+    <message>
+        <source>msec</source>
+        <translation>мс</translation>
     </message>
 </context>
 <context>
@@ -612,6 +1097,13 @@
     <message>
         <source>The device at this address does not answer as an instrument</source>
         <translation>Устройство по этому адресу отвечает не как прибор</translation>
+    </message>
+</context>
+<context>
+    <name>SServiceTestCentralWidget</name>
+    <message>
+        <source>This test is not available in this program</source>
+        <translation>Эта проверка в программе недоступна</translation>
     </message>
 </context>
 <context>
@@ -690,6 +1182,341 @@
     </message>
 </context>
 <context>
+    <name>SSettingsDialog</name>
+    <message>
+        <source>Settings</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <source>Timings</source>
+        <translation>Времена</translation>
+    </message>
+    <message>
+        <source>Sample rate [Hz]:</source>
+        <translation>Частота отсчётов [Гц]:</translation>
+    </message>
+    <message>
+        <source>Self potential samples:</source>
+        <translation>Отсчёты естественного поля:</translation>
+    </message>
+    <message>
+        <source>Pulse delay [msec]:</source>
+        <translation>Задержка импульса [мс]:</translation>
+    </message>
+    <message>
+        <source>Pulse samples:</source>
+        <translation>Отсчёты импульса:</translation>
+    </message>
+    <message>
+        <source>Pause delay [msec]:</source>
+        <translation>Задержка паузы [мс]:</translation>
+    </message>
+    <message>
+        <source>Pause samples:</source>
+        <translation>Отсчёты паузы:</translation>
+    </message>
+    <message>
+        <source>Transmitter and receiver</source>
+        <translation>Генератор и приёмник</translation>
+    </message>
+    <message>
+        <source>KR-7700T</source>
+        <translation>KR-7700T</translation>
+    </message>
+    <message>
+        <source>Output voltage [V]:</source>
+        <translation>Выходное напряжение [В]:</translation>
+    </message>
+    <message>
+        <source>Maximum output power [W]:</source>
+        <translation>Максимальная выходная мощность [Вт]:</translation>
+    </message>
+    <message>
+        <source>Stackings:</source>
+        <translation>Накопления:</translation>
+    </message>
+    <message>
+        <source>Coefficient of variation [%]:</source>
+        <translation>Коэффициент вариации [%]:</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Сброс</translation>
+    </message>
+    <message>
+        <source>msec</source>
+        <translation>мс</translation>
+    </message>
+    <message>
+        <source>Reset to defaults?</source>
+        <translation>Сбросить к значениям по умолчанию?</translation>
+    </message>
+</context>
+<context>
+    <name>SSettingsWidget</name>
+    <message>
+        <source>Timings</source>
+        <translation>Времена</translation>
+    </message>
+    <message>
+        <source>Sample rate [Hz]:</source>
+        <translation>Частота отсчётов [Гц]:</translation>
+    </message>
+    <message>
+        <source>Self potential samples:</source>
+        <translation>Отсчёты естественного поля:</translation>
+    </message>
+    <message>
+        <source>Pulse delay [msec]:</source>
+        <translation>Задержка импульса [мс]:</translation>
+    </message>
+    <message>
+        <source>Pulse samples:</source>
+        <translation>Отсчёты импульса:</translation>
+    </message>
+    <message>
+        <source>Pause delay [msec]:</source>
+        <translation>Задержка паузы [мс]:</translation>
+    </message>
+    <message>
+        <source>Pause samples:</source>
+        <translation>Отсчёты паузы:</translation>
+    </message>
+    <message>
+        <source>Transmitter and receiver</source>
+        <translation>Генератор и приёмник</translation>
+    </message>
+    <message>
+        <source>KR-7700T</source>
+        <translation>KR-7700T</translation>
+    </message>
+    <message>
+        <source>Output voltage [V]:</source>
+        <translation>Выходное напряжение [В]:</translation>
+    </message>
+    <message>
+        <source>Maximum output power [W]:</source>
+        <translation>Максимальная выходная мощность [Вт]:</translation>
+    </message>
+    <message>
+        <source>Stackings:</source>
+        <translation>Накопления:</translation>
+    </message>
+    <message>
+        <source>Coefficient of variation [%]:</source>
+        <translation>Коэффициент вариации [%]:</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Изменить</translation>
+    </message>
+    <message>
+        <source>msec</source>
+        <translation>мс</translation>
+    </message>
+</context>
+<context>
+    <name>SSignalsWidget</name>
+    <message>
+        <source>View:</source>
+        <translation>Вид:</translation>
+    </message>
+    <message>
+        <source>Raw data</source>
+        <translation>Исходные данные</translation>
+    </message>
+    <message>
+        <source>Pulse samples</source>
+        <translation>Отсчёты импульса</translation>
+    </message>
+    <message>
+        <source>Pause samples</source>
+        <translation>Отсчёты паузы</translation>
+    </message>
+    <message>
+        <source>Show:</source>
+        <translation>Показать:</translation>
+    </message>
+    <message>
+        <source>IP curve</source>
+        <translation>Кривая ВП</translation>
+    </message>
+    <message>
+        <source>All samples</source>
+        <translation>Все отсчёты</translation>
+    </message>
+    <message>
+        <source>Output current</source>
+        <translation>Выходной ток</translation>
+    </message>
+    <message>
+        <source>mA</source>
+        <translation>мА</translation>
+    </message>
+    <message>
+        <source>Output voltage</source>
+        <translation>Выходное напряжение</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>В</translation>
+    </message>
+    <message>
+        <source>Input voltage</source>
+        <translation>Входное напряжение</translation>
+    </message>
+    <message>
+        <source>mV</source>
+        <translation>мВ</translation>
+    </message>
+    <message>
+        <source>channel</source>
+        <translation>канал</translation>
+    </message>
+</context>
+<context>
+    <name>SStatisticsWidget</name>
+    <message>
+        <source>Output current</source>
+        <translation>Выходной ток</translation>
+    </message>
+    <message>
+        <source>mA</source>
+        <translation>мА</translation>
+    </message>
+    <message>
+        <source>Output voltage</source>
+        <translation>Выходное напряжение</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>В</translation>
+    </message>
+    <message>
+        <source>Output power</source>
+        <translation>Выходная мощность</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation>Вт</translation>
+    </message>
+    <message>
+        <source>Output resistance</source>
+        <translation>Выходное сопротивление</translation>
+    </message>
+    <message>
+        <source>Ohm</source>
+        <translation>Ом</translation>
+    </message>
+    <message>
+        <source>Absolute input voltage</source>
+        <translation>Модуль входного напряжения</translation>
+    </message>
+    <message>
+        <source>mV</source>
+        <translation>мВ</translation>
+    </message>
+    <message>
+        <source>Absolute resistivity</source>
+        <translation>Модуль удельного сопротивления</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>м</translation>
+    </message>
+    <message>
+        <source>Absolute chargeability</source>
+        <translation>Модуль поляризуемости</translation>
+    </message>
+    <message>
+        <source>Coefficient of variation</source>
+        <translation>Коэффициент вариации</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Величина</translation>
+    </message>
+    <message>
+        <source>Minimum</source>
+        <translation>Минимум</translation>
+    </message>
+    <message>
+        <source>Median</source>
+        <translation>Медиана</translation>
+    </message>
+    <message>
+        <source>Maximum</source>
+        <translation>Максимум</translation>
+    </message>
+</context>
+<context>
+    <name>SSystemToolsCentralWidget</name>
+    <message>
+        <source>System tools</source>
+        <translation>Системные инструменты</translation>
+    </message>
+    <message>
+        <source>Diagnostics</source>
+        <translation>Диагностика</translation>
+    </message>
+    <message>
+        <source>Test:</source>
+        <translation>Проверка:</translation>
+    </message>
+    <message>
+        <source>Hub:</source>
+        <translation>Блок:</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Дополнительно</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Старт</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Engineering</source>
+        <translation>Инженерные</translation>
+    </message>
+    <message>
+        <source>Supply manager</source>
+        <translation>Менеджер питания</translation>
+    </message>
+    <message>
+        <source>Charge from the external supply</source>
+        <translation>Заряжать от внешнего питания</translation>
+    </message>
+    <message>
+        <source>Charge</source>
+        <translation>Заряд</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Сброс</translation>
+    </message>
+    <message>
+        <source>Supply voltage</source>
+        <translation>Напряжение питания</translation>
+    </message>
+    <message>
+        <source>Cable integrity test</source>
+        <translation>Проверка целостности косы</translation>
+    </message>
+    <message>
+        <source>Receiver polarity test</source>
+        <translation>Проверка полярности приёмника</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Отменено</translation>
+    </message>
+</context>
+<context>
     <name>STaskManager</name>
     <message>
         <source>No connection</source>
@@ -698,6 +1525,257 @@
     <message>
         <source>Time-out</source>
         <translation>Время ожидания истекло</translation>
+    </message>
+</context>
+<context>
+    <name>STestElectrodesCentralWidget</name>
+    <message>
+        <source>Test electrodes</source>
+        <translation>Проверка электродов</translation>
+    </message>
+    <message>
+        <source>Configure</source>
+        <translation>Настроить</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Старт</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Hub</source>
+        <translation>Блок</translation>
+    </message>
+    <message>
+        <source>kOhm</source>
+        <translation>кОм</translation>
+    </message>
+    <message>
+        <source>and</source>
+        <translation>и</translation>
+    </message>
+</context>
+<context>
+    <name>STestSettingsCentralWidget</name>
+    <message>
+        <source>Test settings</source>
+        <translation>Проверка настроек</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Проверка</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Настройки</translation>
+    </message>
+</context>
+<context>
+    <name>STestSettingsWidget</name>
+    <message>
+        <source>Measure</source>
+        <translation>Измерить</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Current: %1 mA, input voltage: %2 mV</source>
+        <translation>Ток: %1 мА, входное напряжение: %2 мВ</translation>
+    </message>
+</context>
+<context>
+    <name>STimingPlotWidget</name>
+    <message>
+        <source>Time</source>
+        <translation>Время</translation>
+    </message>
+    <message>
+        <source>msec</source>
+        <translation>мс</translation>
+    </message>
+</context>
+<context>
+    <name>SWlConfiguration1CentralWidget</name>
+    <message>
+        <source>Well logging</source>
+        <translation>Каротаж</translation>
+    </message>
+    <message>
+        <source>Electrodes:</source>
+        <translation>Электроды:</translation>
+    </message>
+    <message>
+        <source>Electrodes spacing [m]:</source>
+        <translation>Шаг электродов [м]:</translation>
+    </message>
+    <message>
+        <source>Initial depth [m]:</source>
+        <translation>Начальная глубина [м]:</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Далее</translation>
+    </message>
+</context>
+<context>
+    <name>SWlConfiguration2CentralWidget</name>
+    <message>
+        <source>Well logging probes</source>
+        <translation>Зонды каротажа</translation>
+    </message>
+    <message>
+        <source>Resistivity and IP</source>
+        <translation>Сопротивление и ВП</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>Self potential</source>
+        <translation>Естественное поле</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Старт</translation>
+    </message>
+    <message>
+        <source>Two resistivity and IP probes have the same AM and MN</source>
+        <translation>У двух зондов сопротивления и ВП одинаковые AM и MN</translation>
+    </message>
+    <message>
+        <source>Choose at least one resistivity and IP probe</source>
+        <translation>Выберите хотя бы один зонд сопротивления и ВП</translation>
+    </message>
+    <message>
+        <source>Two self potential probes have the same MN</source>
+        <translation>У двух зондов естественного поля одинаковое MN</translation>
+    </message>
+    <message>
+        <source>Choose at least one self potential probe</source>
+        <translation>Выберите хотя бы один зонд естественного поля</translation>
+    </message>
+    <message>
+        <source>Choose resistivity and IP, self potential or both</source>
+        <translation>Выберите сопротивление и ВП, естественное поле или оба</translation>
+    </message>
+</context>
+<context>
+    <name>SWlSessionCentralWidget</name>
+    <message>
+        <source>WL session</source>
+        <translation>Сеанс каротажа</translation>
+    </message>
+    <message>
+        <source>Main</source>
+        <translation>Основное</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <source>Instrument status</source>
+        <translation>Состояние прибора</translation>
+    </message>
+    <message>
+        <source>Misc</source>
+        <translation>Разное</translation>
+    </message>
+</context>
+<context>
+    <name>SWlSessionWizardCentralWidget</name>
+    <message>
+        <source>Continue WL session</source>
+        <translation>Продолжить сеанс каротажа</translation>
+    </message>
+    <message>
+        <source>WL sessions</source>
+        <translation>Сеансы каротажа</translation>
+    </message>
+</context>
+<context>
+    <name>SWlWidget</name>
+    <message>
+        <source>Depth [m]:</source>
+        <translation>Глубина [м]:</translation>
+    </message>
+    <message>
+        <source>Pull the cable up by [m]:</source>
+        <translation>Поднять косу на [м]:</translation>
+    </message>
+    <message>
+        <source>Measure</source>
+        <translation>Измерить</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>Принять</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>м</translation>
+    </message>
+    <message>
+        <source>Probe</source>
+        <translation>Зонд</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Канал</translation>
+    </message>
+    <message>
+        <source>Depth</source>
+        <translation>Глубина</translation>
+    </message>
+    <message>
+        <source>Resistivity</source>
+        <translation>Удельное сопротивление</translation>
+    </message>
+    <message>
+        <source>Ohm</source>
+        <translation>Ом</translation>
+    </message>
+    <message>
+        <source>Chargeability</source>
+        <translation>Поляризуемость</translation>
+    </message>
+    <message>
+        <source>mV</source>
+        <translation>мВ</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>В</translation>
+    </message>
+    <message>
+        <source>COV</source>
+        <translation>КВ</translation>
+    </message>
+    <message>
+        <source>Voltage</source>
+        <translation>Напряжение</translation>
+    </message>
+    <message>
+        <source>Measure this depth again?</source>
+        <translation>Измерить эту глубину заново?</translation>
+    </message>
+    <message>
+        <source>Session completed</source>
+        <translation>Сеанс завершён</translation>
+    </message>
+    <message>
+        <source>Pull the cable up by %1 m</source>
+        <translation>Поднимите косу на %1 м</translation>
     </message>
 </context>
 <context>
@@ -728,6 +1806,20 @@
     <message>
         <source>Overwrite existing file?</source>
         <translation>Перезаписать существующий файл?</translation>
+    </message>
+</context>
+<context>
+    <name>SessionCentralWidget</name>
+    <message>
+        <source>Save current session?</source>
+        <translation>Сохранить текущий сеанс?</translation>
+    </message>
+</context>
+<context>
+    <name>SessionWizardCentralWidget</name>
+    <message>
+        <source>Can not continue %1 instrument session with %2 instrument</source>
+        <translation>Нельзя продолжить сеанс прибора %1 прибором %2</translation>
     </message>
 </context>
 <context>

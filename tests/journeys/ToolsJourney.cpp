@@ -1,5 +1,4 @@
 #include "InstrumentJourney.h"
-
 #include "core/Hubs.h"
 #include "link/ui/SSessionMenuCentralWidget.h"
 #include "models/Instrument.h"
@@ -51,7 +50,8 @@ TEST_F(ElvorJourney, RaisingTheHubCountMakesHub2Measurable)
 {
     connectInstrument();
     openTool("m_testElectrodesPushButton", "STestElectrodesCentralWidget");
-    EXPECT_EQ(screen().findChildren<FrameWidget*>().size(), 1) << "only the main unit before the hubs are set";
+    EXPECT_EQ(screen().findChildren<FrameWidget*>().size(), 1)
+        << "only the main unit before the hubs are set";
     goBack();
 
     openTool("m_hubsPushButton", "SHubsCentralWidget");

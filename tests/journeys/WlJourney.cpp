@@ -1,5 +1,4 @@
 #include "InstrumentJourney.h"
-
 #include "processing/export/SessionExports.h"
 #include "session/common/electrodes/SEnabledElectrodesDialog.h"
 #include "session/common/settings/SQuickSettingsDialog.h"
@@ -95,8 +94,8 @@ TEST_F(WlJourney, ASessionIsConfiguredMeasuredSavedContinuedAndExported)
     exportWlTable(done, out);
     out.flush();
     const QStringList lines = table.split('\n');
-    const int ripRows = int(std::count_if(lines.cbegin(), lines.cend(),
-                                          [](const QString& line) { return line.startsWith("[AM=1;MN=1],"); }));
+    const int ripRows = int(std::count_if(
+        lines.cbegin(), lines.cend(), [](const QString& line) { return line.startsWith("[AM=1;MN=1],"); }));
     const int spRows = int(std::count_if(lines.cbegin(), lines.cend(),
                                          [](const QString& line) { return line.startsWith("[MN=1],"); }));
     EXPECT_GT(ripRows, 0);

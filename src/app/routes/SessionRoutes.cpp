@@ -39,7 +39,8 @@ namespace {
 bool electrodesTestedOrAccepted()
 {
     return !lastElectrodeTestResistances().isEmpty() ||
-           askYesNo(QCoreApplication::translate("MainWindow", "Can not find electrodes testing results. Continue?"));
+           askYesNo(QCoreApplication::translate("MainWindow",
+                                                "Can not find electrodes testing results. Continue?"));
 }
 
 void openEriSession(MainWindow& window, const QString& fileName, const SEriData& eriData)
@@ -149,8 +150,9 @@ void openSessionMenu(MainWindow& window)
         window.route(wizard, &SWlSessionWizardCentralWidget::s_sFileNameWlData, openWlSession);
     });
     window.route<SInstrumentStatusCentralWidget>(menu, &Menu::s_instrumentStatus);
-    window.route(menu, &Menu::s_startEriSession,
-                 [](MainWindow& window) { openEriSessionWizard(window, SEriSessionWizardCentralWidget::Start); });
+    window.route(menu, &Menu::s_startEriSession, [](MainWindow& window) {
+        openEriSessionWizard(window, SEriSessionWizardCentralWidget::Start);
+    });
     window.route(menu, &Menu::s_continueEriSession, [](MainWindow& window) {
         openEriSessionWizard(window, SEriSessionWizardCentralWidget::Continue);
     });

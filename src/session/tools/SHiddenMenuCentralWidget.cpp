@@ -13,6 +13,7 @@ SHiddenMenuCentralWidget::SHiddenMenuCentralWidget(QWidget* parent)
         {m_outputsPushButton, SHiddenSettings::Outputs},
     };
     for (const auto& [button, mode] : buttons)
-        connect(button, &QPushButton::clicked, this, [this, mode = mode] { emit s_hiddenSettings(SHiddenSettings(mode)); });
+        connect(button, &QPushButton::clicked, this,
+                [this, mode = mode] { emit s_hiddenSettings(SHiddenSettings(mode)); });
     connectHelp(m_helpToolButton, this);
 }

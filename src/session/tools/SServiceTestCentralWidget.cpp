@@ -3,8 +3,8 @@
 #include "widgets/Style.h"
 #include "widgets/dialogs/HelpDialog.h"
 
-SServiceTestCentralWidget::SServiceTestCentralWidget(const QString& title, const SHiddenSettings& hiddenSettings,
-                                                     QWidget* parent)
+SServiceTestCentralWidget::SServiceTestCentralWidget(const QString& title,
+                                                     const SHiddenSettings& hiddenSettings, QWidget* parent)
     : CentralWidget(parent)
     , m_hiddenSettings(hiddenSettings)
 {

@@ -42,8 +42,10 @@ SSystemToolsCentralWidget::SSystemToolsCentralWidget(QWidget* parent)
     connect(m_startPushButton, &QPushButton::clicked, this, &SSystemToolsCentralWidget::startTest);
     connect(m_cancelPushButton, &QPushButton::clicked, this, &SSystemToolsCentralWidget::cancelTest);
     connect(m_advancedPushButton, &QPushButton::clicked, this, &SSystemToolsCentralWidget::unlock);
-    connect(m_chargePushButton, &QPushButton::clicked, this, [this] { sendSupplyManagerCommand("smCharge", true); });
-    connect(m_resetPushButton, &QPushButton::clicked, this, [this] { sendSupplyManagerCommand("smReset", false); });
+    connect(m_chargePushButton, &QPushButton::clicked, this,
+            [this] { sendSupplyManagerCommand("smCharge", true); });
+    connect(m_resetPushButton, &QPushButton::clicked, this,
+            [this] { sendSupplyManagerCommand("smReset", false); });
     connect(m_supplyVoltagePushButton, &QPushButton::clicked, this,
             [this] { sendSupplyManagerCommand("smSupplyVoltage", false); });
     connectHelp(m_helpToolButton, this);

@@ -154,11 +154,14 @@ void STestElectrodesCentralWidget::configure()
     // The cable is halved as in the enabled-electrodes dialog, so that both pick the same groups.
     const int cable1End = (last - first + 1) / 2;
     if (!m_configureDialog) {
-        m_configureDialog = new SConfigureDialog(
-            Hubs::instance()->count(), QString("%1 - %2").arg(first).arg(cable1End),
-            QString("%1 - %2").arg(cable1End + 1).arg(last),
-            QString("%1 %2 %3").arg(instrument->remoteElectrode1()).arg(tr("and")).arg(instrument->remoteElectrode2()),
-            false, this);
+        m_configureDialog =
+            new SConfigureDialog(Hubs::instance()->count(), QString("%1 - %2").arg(first).arg(cable1End),
+                                 QString("%1 - %2").arg(cable1End + 1).arg(last),
+                                 QString("%1 %2 %3")
+                                     .arg(instrument->remoteElectrode1())
+                                     .arg(tr("and"))
+                                     .arg(instrument->remoteElectrode2()),
+                                 false, this);
     }
     if (m_configureDialog->exec() != QDialog::Accepted)
         return;

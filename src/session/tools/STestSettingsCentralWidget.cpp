@@ -12,10 +12,11 @@ STestSettingsCentralWidget::STestSettingsCentralWidget(const SEriSettings& eriSe
     m_windowTitleLabel->hide();
     m_testLayout->addWidget(m_testSettingsWidget);
     m_settingsLayout->addWidget(m_settingsWidget);
-    connect(m_settingsWidget, &SSettingsWidget::s_settingsChanged, this, [this](const SEriSettings& settings) {
-        m_tabWidget->setCurrentWidget(m_testTab);
-        m_testSettingsWidget->setEriSettings(settings);
-    });
+    connect(m_settingsWidget, &SSettingsWidget::s_settingsChanged, this,
+            [this](const SEriSettings& settings) {
+                m_tabWidget->setCurrentWidget(m_testTab);
+                m_testSettingsWidget->setEriSettings(settings);
+            });
 }
 
 void STestSettingsCentralWidget::closeEvent(QCloseEvent* event)

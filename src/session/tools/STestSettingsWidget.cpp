@@ -91,10 +91,10 @@ void STestSettingsWidget::onEriReport(const EriReport& report)
         report, [](const SProcessedOutputEriDataUnit&) { return SCalculatedOutputEriDataUnit(); },
         QDateTime::currentDateTime());
     const SProcessedOutputEriDataUnit& processed = output.processedOutputEriDataUnit();
-    m_resultLabel->setText(tr("Current: %1 mA, input voltage: %2 mV")
-                               .arg(double(processed.averageOutputCurrentPulseSample()), 0, 'f', 3)
-                               .arg(double(processed.channelsAverageInputVoltagePulseSamples().value(0, 0)), 0,
-                                    'f', 3));
+    m_resultLabel->setText(
+        tr("Current: %1 mA, input voltage: %2 mV")
+            .arg(double(processed.averageOutputCurrentPulseSample()), 0, 'f', 3)
+            .arg(double(processed.channelsAverageInputVoltagePulseSamples().value(0, 0)), 0, 'f', 3));
     m_signalsWidget->setData(output.rawOutputEriDataUnit(), output.dynamicOutputEriDataUnit(), m_eriSettings);
 }
 

@@ -6,9 +6,9 @@
 
 namespace {
 
-constexpr int spacingSteps = 10;      ///< 0.1 m to 1 m.
+constexpr int spacingSteps = 10;       ///< 0.1 m to 1 m.
 constexpr int defaultSpacingIndex = 4; ///< 0.5 m.
-constexpr int defaultDepth = 200;     // m
+constexpr int defaultDepth = 200;      // m
 
 SettingsStore store()
 {

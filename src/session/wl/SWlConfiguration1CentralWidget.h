@@ -4,8 +4,8 @@
 #include "ui_SWlConfiguration1CentralWidget.h"
 #include "widgets/CentralWidget.h"
 
-/// The logging cable of a new well-logging session: its electrodes, their spacing and the depth of electrode 1
-/// at the start. The choices are remembered for the next session.
+/// The logging cable of a new well-logging session: its electrodes, their spacing and the depth of electrode
+/// 1 at the start. The choices are remembered for the next session.
 class SWlConfiguration1CentralWidget : public CentralWidget, private Ui::SWlConfiguration1CentralWidget
 {
     Q_OBJECT

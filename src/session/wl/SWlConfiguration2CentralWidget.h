@@ -18,7 +18,8 @@ class SWlConfiguration2CentralWidget : public CentralWidget, private Ui::SWlConf
     Q_OBJECT
 
 public:
-    explicit SWlConfiguration2CentralWidget(const SWlConfiguration& wlConfiguration, QWidget* parent = nullptr);
+    explicit SWlConfiguration2CentralWidget(const SWlConfiguration& wlConfiguration,
+                                            QWidget* parent = nullptr);
 
 signals:
     /// Both techniques filled in; one that is not chosen is left as constructed.

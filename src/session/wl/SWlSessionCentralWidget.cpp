@@ -6,7 +6,8 @@
 #include "session/common/status/SMiscWidget.h"
 #include "session/wl/SWlWidget.h"
 
-SWlSessionCentralWidget::SWlSessionCentralWidget(const QString& fileName, const SWlData& wlData, QWidget* parent)
+SWlSessionCentralWidget::SWlSessionCentralWidget(const QString& fileName, const SWlData& wlData,
+                                                 QWidget* parent)
     : SessionCentralWidget(fileName, wlSessionExtension, parent)
 {
     setupUi(this);

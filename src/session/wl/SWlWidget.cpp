@@ -77,10 +77,12 @@ SWlWidget::SWlWidget(const SWlData& wlData, QWidget* parent)
         {tr("Probe"), tr("Channel"), tr("Depth") + unit.arg(metres),
          tr("Resistivity") + QString(" [%1*%2]").arg(tr("Ohm"), metres),
          tr("Chargeability") + QString(" [%1/%2]").arg(tr("mV"), tr("V")), tr("COV") + " [%]"},
-        redBrush.color(), quint16(std::max(1, int(configuration.wlRipConfiguration().names().size()))), true, 0);
+        redBrush.color(), quint16(std::max(1, int(configuration.wlRipConfiguration().names().size()))), true,
+        0);
     m_spTableWidget = new DataTableWidget(
         {tr("Probe"), tr("Channel"), tr("Depth") + unit.arg(metres), tr("Voltage") + unit.arg(tr("mV"))},
-        blueBrush.color(), quint16(std::max(1, int(configuration.wlSpConfiguration().names().size()))), true, 0);
+        blueBrush.color(), quint16(std::max(1, int(configuration.wlSpConfiguration().names().size()))), true,
+        0);
     m_ripLayout->addWidget(m_ripTableWidget);
     m_spLayout->addWidget(m_spTableWidget);
     m_ripTableWidget->setVisible(configuration.wlRipConfiguration().isEnabled());
@@ -273,7 +275,8 @@ void SWlWidget::accept()
         emit s_completed();
         return;
     }
-    showMessage(tr("Pull the cable up by %1 m").arg(fixed(double(m_wlData.wlDataInfo().wlConfiguration().move()), 3)));
+    showMessage(tr("Pull the cable up by %1 m")
+                    .arg(fixed(double(m_wlData.wlDataInfo().wlConfiguration().move()), 3)));
 }
 
 void SWlWidget::showResults()

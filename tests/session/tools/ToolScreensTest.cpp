@@ -62,8 +62,9 @@ TEST_F(ToolScreens, TheDevicesListShowsWhoAnsweredInBlueWithItsFirmware)
     QStringList texts;
     for (int row = 0; row < list.count(); ++row)
         texts << list.item(row)->text();
-    EXPECT_EQ(texts, (QStringList{"KR-7700T: not detected", "Receiver: firmware 31", "Supply manager: firmware 12",
-                                  "Switch 1: firmware 24", "Switch 2: firmware 24", "Transmitter: firmware 17"}));
+    EXPECT_EQ(texts,
+              (QStringList{"KR-7700T: not detected", "Receiver: firmware 31", "Supply manager: firmware 12",
+                           "Switch 1: firmware 24", "Switch 2: firmware 24", "Transmitter: firmware 17"}));
     EXPECT_EQ(list.item(0)->foreground().color(), QColor(Qt::red));
     EXPECT_EQ(list.item(1)->foreground().color(), QColor(Qt::blue));
 

@@ -44,7 +44,8 @@ protected:
         info.setWlConfiguration(configuration);
         const std::unique_ptr<InstrumentCompiler> compiler = InstrumentCompiler::create("Dunel");
         QString error;
-        ASSERT_EQ(Compile::compileWl(info, *compiler, &error, &data), CompileResult::Success) << qPrintable(error);
+        ASSERT_EQ(Compile::compileWl(info, *compiler, &error, &data), CompileResult::Success)
+            << qPrintable(error);
         ASSERT_GE(data.inputWlData().size(), 2);
         widget = std::make_unique<SWlWidget>(data);
         widget->show();
@@ -122,9 +123,8 @@ TEST_F(WlMeasuring, MeasuringAgainAsksAndThenStartsTheDepthAfresh)
 TEST_F(WlMeasuring, AnErrorIsRecordedAndTheDepthKeepsWhatWasMeasured)
 {
     int shown = 0;
-    QObject::connect(widget.get(), &SWlWidget::s_errorRecords, [&](const QList<ErrorRecord>& records) {
-        shown = records.size();
-    });
+    QObject::connect(widget.get(), &SWlWidget::s_errorRecords,
+                     [&](const QList<ErrorRecord>& records) { shown = records.size(); });
     simulator->orderFailure(Failure::ErrorReport, MessageType::Sp);
     user.expectClick<SErrorDialog>();
     click(*widget, "m_measurePushButton");
