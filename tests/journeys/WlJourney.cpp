@@ -1,5 +1,5 @@
 #include "InstrumentJourney.h"
-#include "processing/export/SessionExports.h"
+#include "processing/ui/sessions/PSessionExportWizards.h"
 #include "session/common/electrodes/SEnabledElectrodesDialog.h"
 #include "session/common/settings/SQuickSettingsDialog.h"
 #include "session/common/settings/SSettingsDialog.h"
@@ -10,7 +10,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QTextStream>
 
 namespace {
 
@@ -89,10 +88,15 @@ TEST_F(WlJourney, ASessionIsConfiguredMeasuredSavedContinuedAndExported)
     ASSERT_TRUE(readWlSession("sessions/Well.wlses", done));
     EXPECT_TRUE(done.inputWlData().isEmpty());
     ASSERT_EQ(done.outputWlData().size(), pending + 1);
-    QString table;
-    QTextStream out(&table);
-    exportWlTable(done, out);
-    out.flush();
+    // The export screen, as the processing menu opens it.
+    PWlSessionWizardCentralWidget exportScreen;
+    exportScreen.show();
+    child<QListWidget>(exportScreen, "m_listWidget").setCurrentRow(0);
+    user.expectSave("Well");
+    user.expectMessage("File saved");
+    click(exportScreen, "m_okPushButton");
+    ASSERT_TRUE(user.isDone());
+    const QString table = QString::fromUtf8(fileContent("exports/Well.csv"));
     const QStringList lines = table.split('\n');
     const int ripRows = int(std::count_if(
         lines.cbegin(), lines.cend(), [](const QString& line) { return line.startsWith("[AM=1;MN=1],"); }));

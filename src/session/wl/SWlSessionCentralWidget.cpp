@@ -20,7 +20,6 @@ SWlSessionCentralWidget::SWlSessionCentralWidget(const QString& fileName, const 
     m_instrumentStatusWidget = new SInstrumentStatusWidget();
     m_miscWidget = new SMiscWidget();
     m_miscWidget->setInstrumentName(info.instrumentName());
-    m_miscWidget->setScheduleFileName(fileName);
     m_miscWidget->setErrorRecords(info.errorRecords());
     m_miscWidget->setGeoPosition(info.geoPosition());
     fillTab(m_mainTab, m_wlWidget);

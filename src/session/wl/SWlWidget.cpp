@@ -51,6 +51,31 @@ ChannelPairs channelPairs(const ChannelsMaskedPairs& cgmnx)
     return pairs;
 }
 
+/// The most readings of one kind that any depth of the session holds, so that every one has its row.
+int mostReadings(const QList<SWlDataUnit>& depths, const std::function<int(const SWlDataUnit&)>& readings)
+{
+    int most = 1;
+    for (const SWlDataUnit& depth : depths)
+        most = std::max(most, readings(depth));
+    return most;
+}
+
+int eriReadings(const SWlDataUnit& depth)
+{
+    int readings = 0;
+    for (const SEriDataUnit& unit : depth.inputEriData())
+        readings += unit.inputEriDataUnit().cgmnx().size();
+    return readings;
+}
+
+int spReadings(const SWlDataUnit& depth)
+{
+    int readings = 0;
+    for (const SSpDataUnit& unit : depth.inputSpData())
+        readings += unit.inputSpDataUnit().cgmnx().size();
+    return readings;
+}
+
 /// In metres below the surface: where a reading belongs, given the depth of cable electrode 1.
 QString focusDepth(float depth, float focus)
 {
@@ -77,12 +102,11 @@ SWlWidget::SWlWidget(const SWlData& wlData, QWidget* parent)
         {tr("Probe"), tr("Channel"), tr("Depth") + unit.arg(metres),
          tr("Resistivity") + QString(" [%1*%2]").arg(tr("Ohm"), metres),
          tr("Chargeability") + QString(" [%1/%2]").arg(tr("mV"), tr("V")), tr("COV") + " [%]"},
-        redBrush.color(), quint16(std::max(1, int(configuration.wlRipConfiguration().names().size()))), true,
-        0);
+        redBrush.color(), quint16(mostReadings(m_wlData.inputWlData(), eriReadings)), true, 0);
     m_spTableWidget = new DataTableWidget(
         {tr("Probe"), tr("Channel"), tr("Depth") + unit.arg(metres), tr("Voltage") + unit.arg(tr("mV"))},
-        blueBrush.color(), quint16(std::max(1, int(configuration.wlSpConfiguration().names().size()))), true,
-        0);
+        blueBrush.color(), quint16(mostReadings(m_wlData.inputWlData(), spReadings)), true, 0);
+    setUpScrollArea(m_scrollArea, false);
     m_ripLayout->addWidget(m_ripTableWidget);
     m_spLayout->addWidget(m_spTableWidget);
     m_ripTableWidget->setVisible(configuration.wlRipConfiguration().isEnabled());

@@ -6,6 +6,7 @@
 #include "session/SimulatorLink.h"
 #include "session/common/settings/SettingsTransfer.h"
 #include "support/Operator.h"
+#include "widgets/DataTableWidget.h"
 
 #include <QPushButton>
 #include <QSignalSpy>
@@ -91,6 +92,18 @@ TEST_F(WlMeasuring, ADepthIsMeasuredWholeAndReachesTheSessionOnlyWhenAccepted)
     const auto& spResults = working.outputSpData().first().outputSpDataUnit().channelsOutputSpDataSubUnits();
     ASSERT_FALSE(spResults.isEmpty());
     EXPECT_GE(spResults.first().localFocus(), 0.0F);
+    int readings = 0;
+    for (const SEriDataUnit& unit : working.outputEriData())
+        readings += unit.outputEriDataUnit()
+                        .calculatedOutputEriDataUnit()
+                        .channelsCalculatedOutputEriDataSubUnits()
+                        .size();
+    ASSERT_GT(readings, 1);
+    const DataTableWidget* table = widget->findChildren<DataTableWidget*>().first();
+    QStringList probes;
+    for (int row = 0; row < table->rowCount(); ++row)
+        probes << table->values().at(row * table->columnCount());
+    EXPECT_EQ(probes.count("[AM=1;MN=1]"), readings) << "every reading of the depth has its row";
     EXPECT_TRUE(widget->wlData().outputWlData().isEmpty()) << "not before it is accepted";
     EXPECT_TRUE(updated.isEmpty());
 
