@@ -6,6 +6,7 @@
 #include "session/common/settings/SSettingsDialog.h"
 #include "session/data/LastElectrodeTest.h"
 #include "session/data/SEriData.h"
+#include "session/tools/SHiddenMenuCentralWidget.h"
 #include "simulator/SimulatedInstrument.h"
 #include "widgets/FrameWidget.h"
 
@@ -161,6 +162,11 @@ TEST_F(ToolsJourney, TheServiceMenuLeadsToItsTestsAndEndsTheInstrumentBranch)
         goBack();
         ASSERT_EQ(this->screenName(), "SHiddenMenuCentralWidget");
     }
+    // A kind of test that the menu does not know opens nothing.
+    emit qobject_cast<SHiddenMenuCentralWidget*>(&screen())->s_hiddenSettings(SHiddenSettings(4));
+    settle();
+    EXPECT_EQ(screenName(), "SHiddenMenuCentralWidget");
+
     const int sent = tasks.size();
     goBack();
     EXPECT_EQ(screenName(), "WelcomeCentralWidget");

@@ -15,6 +15,15 @@ namespace {
 
 using WlJourney = InstrumentJourney;
 
+/// Picks the file of that name in a file list.
+void pick(QWidget& screen, const QString& fileName)
+{
+    auto& list = child<QListWidget>(screen, "m_listWidget");
+    const QList<QListWidgetItem*> items = list.findItems(fileName, Qt::MatchEndsWith);
+    ASSERT_EQ(items.size(), 1);
+    list.setCurrentItem(items.first());
+}
+
 /// Measures the depth shown and waits until it can be accepted.
 void measureDepth(QWidget& screen)
 {
@@ -64,7 +73,7 @@ TEST_F(WlJourney, ASessionIsConfiguredMeasuredSavedContinuedAndExported)
 
     press("m_continueWlSessionPushButton");
     ASSERT_EQ(screenName(), "SWlSessionWizardCentralWidget");
-    child<QListWidget>(screen(), "m_listWidget").setCurrentRow(0);
+    pick(screen(), "/Well.wlses");
     user.expect<SQuickSettingsDialog>([](SQuickSettingsDialog&) {}); // it sends the settings by itself
     press("m_okPushButton");
     ASSERT_TRUE(reaches("SWlSessionCentralWidget"));
@@ -91,7 +100,7 @@ TEST_F(WlJourney, ASessionIsConfiguredMeasuredSavedContinuedAndExported)
     // The export screen, as the processing menu opens it.
     PWlSessionWizardCentralWidget exportScreen;
     exportScreen.show();
-    child<QListWidget>(exportScreen, "m_listWidget").setCurrentRow(0);
+    pick(exportScreen, "/Well.wlses");
     user.expectSave("Well");
     user.expectMessage("File saved");
     click(exportScreen, "m_okPushButton");
