@@ -115,6 +115,8 @@ TEST_F(SystemTools, TheToolBoardMarkerOpensEngineeringAndItsCommandsAnswer)
         }));
     }
     EXPECT_EQ(tasks.count(MessageType::Command), 3);
+    screen->resize(1024, 600);
+    screenshot(*screen);
     EXPECT_EQ(results("m_supplyManagerPlainTextEdit"),
               "smCharge\nsmCharge: done\nsmReset\nsmReset: done\nsmSupplyVoltage\nsmSupplyVoltage: done");
 }
