@@ -5,6 +5,7 @@
 #include "session/data/SWlSpConfiguration.h"
 
 #include <QMap>
+#include <QMetaType>
 #include <QSet>
 
 /// A logging cable in its borehole: how many electrodes it uses and how far apart they are, the depth of
@@ -56,3 +57,5 @@ private:
     SWlRipConfiguration m_wlRipConfiguration;
     SWlSpConfiguration m_wlSpConfiguration;
 };
+
+Q_DECLARE_METATYPE(SWlConfiguration)

@@ -1,0 +1,170 @@
+#include "session/wl/SWlWidget.h"
+
+#include "compiler/Compile.h"
+#include "compiler/InstrumentCompiler.h"
+#include "link/ui/SErrorDialog.h"
+#include "session/SimulatorLink.h"
+#include "session/common/settings/SettingsTransfer.h"
+#include "support/Operator.h"
+#include "widgets/DataTableWidget.h"
+
+#include <QPushButton>
+#include <QSignalSpy>
+
+namespace {
+
+/// A session on Dunel with one probe of each technique: 24 electrodes 0.5 m apart, electrode 1 at 30 m.
+class WlMeasuring : public SimulatorLink
+{
+protected:
+    void SetUp() override
+    {
+        presentErrorsInDialog();
+        start("Dunel");
+        SWlConfiguration configuration;
+        configuration.setElectrodes(24);
+        configuration.setElectrodesSpacing(0.5F);
+        configuration.setDepth(30);
+        SWlRipConfiguration rip;
+        rip.setEnabled(true);
+        rip.setNames({"[AM=1;MN=1]"});
+        rip.setAElectrodes({1});
+        rip.setBElectrodes({65});
+        rip.setMElectrodes({2});
+        rip.setNElectrodes({3});
+        configuration.setWlRipConfiguration(rip);
+        SWlSpConfiguration sp;
+        sp.setEnabled(true);
+        sp.setNames({"[MN=1]"});
+        sp.setMElectrodes({1});
+        sp.setNElectrodes({2});
+        configuration.setWlSpConfiguration(sp);
+        SWlDataInfo info;
+        info.setInstrumentName("Dunel");
+        info.setEriSettings(toEriSettings(simulator->instrument().settings()));
+        info.setWlConfiguration(configuration);
+        const std::unique_ptr<InstrumentCompiler> compiler = InstrumentCompiler::create("Dunel");
+        QString error;
+        ASSERT_EQ(Compile::compileWl(info, *compiler, &error, &data), CompileResult::Success)
+            << qPrintable(error);
+        ASSERT_GE(data.inputWlData().size(), 2);
+        widget = std::make_unique<SWlWidget>(data);
+        widget->show();
+    }
+
+    void TearDown() override
+    {
+        SReportListener::setErrorPresenter({});
+        SimulatorLink::TearDown();
+    }
+
+    bool acceptable() const { return child<QPushButton>(*widget, "m_acceptPushButton").isEnabled(); }
+
+    void measure()
+    {
+        click(*widget, "m_measurePushButton");
+        ASSERT_TRUE(waitUntil([&] { return acceptable(); }));
+    }
+
+    int planned() const
+    {
+        const SWlDataUnit& first = data.inputWlData().first();
+        return first.inputEriData().size() + first.inputSpData().size();
+    }
+
+    SWlData data;
+    Operator user;
+    std::unique_ptr<SWlWidget> widget;
+};
+
+} // namespace
+
+TEST_F(WlMeasuring, ADepthIsMeasuredWholeAndReachesTheSessionOnlyWhenAccepted)
+{
+    QSignalSpy updated(widget.get(), &SWlWidget::s_updated);
+    measure();
+    const SWlDataUnit& working = widget->workingUnit();
+    EXPECT_EQ(tasks.size(), planned()) << "one task per planned measurement";
+    EXPECT_TRUE(working.inputEriData().isEmpty() && working.inputSpData().isEmpty());
+    EXPECT_EQ(working.outputEriData().size(), data.inputWlData().first().inputEriData().size());
+    EXPECT_EQ(tasks.first(), MessageType::Eri) << "resistivity first, self potential after it";
+    EXPECT_EQ(tasks.last(), MessageType::Sp);
+    const auto& spResults = working.outputSpData().first().outputSpDataUnit().channelsOutputSpDataSubUnits();
+    ASSERT_FALSE(spResults.isEmpty());
+    EXPECT_GE(spResults.first().localFocus(), 0.0F);
+    int readings = 0;
+    for (const SEriDataUnit& unit : working.outputEriData())
+        readings += unit.outputEriDataUnit()
+                        .calculatedOutputEriDataUnit()
+                        .channelsCalculatedOutputEriDataSubUnits()
+                        .size();
+    ASSERT_GT(readings, 1);
+    const DataTableWidget* table = widget->findChildren<DataTableWidget*>().first();
+    QStringList probes;
+    for (int row = 0; row < table->rowCount(); ++row)
+        probes << table->values().at(row * table->columnCount());
+    EXPECT_EQ(probes.count("[AM=1;MN=1]"), readings) << "every reading of the depth has its row";
+    EXPECT_TRUE(widget->wlData().outputWlData().isEmpty()) << "not before it is accepted";
+    EXPECT_TRUE(updated.isEmpty());
+
+    user.expectMessage("Pull the cable up by 11.000 m");
+    click(*widget, "m_acceptPushButton");
+    ASSERT_TRUE(user.isDone());
+    ASSERT_EQ(widget->wlData().outputWlData().size(), 1);
+    EXPECT_EQ(widget->wlData().outputWlData().first().depth(), 30.0F);
+    EXPECT_EQ(widget->wlData().inputWlData().size(), data.inputWlData().size() - 1);
+    EXPECT_FALSE(widget->workingUnit().isOutput());
+    EXPECT_FALSE(acceptable());
+    EXPECT_EQ(updated.size(), 1) << "an accepted depth is autosaved";
+}
+
+TEST_F(WlMeasuring, MeasuringAgainAsksAndThenStartsTheDepthAfresh)
+{
+    measure();
+    const int measured = widget->workingUnit().outputEriData().size();
+    user.expectMessage("Measure this depth again?", QMessageBox::No);
+    click(*widget, "m_measurePushButton");
+    ASSERT_TRUE(user.isDone());
+    EXPECT_EQ(tasks.size(), planned()) << "No sends nothing";
+
+    user.expectMessage("Measure this depth again?", QMessageBox::Yes);
+    click(*widget, "m_measurePushButton");
+    ASSERT_TRUE(waitUntil([&] { return tasks.size() == 2 * planned() && acceptable(); }));
+    EXPECT_EQ(widget->workingUnit().outputEriData().size(), measured) << "the earlier results are dropped";
+}
+
+TEST_F(WlMeasuring, AnErrorIsRecordedAndTheDepthKeepsWhatWasMeasured)
+{
+    int shown = 0;
+    QObject::connect(widget.get(), &SWlWidget::s_errorRecords,
+                     [&](const QList<ErrorRecord>& records) { shown = records.size(); });
+    simulator->orderFailure(Failure::ErrorReport, MessageType::Sp);
+    user.expectClick<SErrorDialog>();
+    click(*widget, "m_measurePushButton");
+    ASSERT_TRUE(waitUntil([&] { return user.isDone() && shown == 1; }));
+    const QList<ErrorRecord>& errors = widget->wlData().wlDataInfo().errorRecords();
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_EQ(errors.first().first, Simulator::orderedErrorText);
+    EXPECT_FALSE(errors.first().second.isEmpty()) << "with the report's records";
+    EXPECT_FALSE(widget->workingUnit().outputEriData().isEmpty());
+    EXPECT_EQ(widget->workingUnit().inputSpData().size(), data.inputWlData().first().inputSpData().size());
+    EXPECT_TRUE(acceptable()) << "a depth with a bad electrode can still be kept";
+}
+
+TEST_F(WlMeasuring, CancelStopsTheDepthAndAHeldWidgetSendsNothingNew)
+{
+    simulator->orderFailure(Failure::NoReply, MessageType::Eri);
+    click(*widget, "m_measurePushButton");
+    ASSERT_TRUE(waitUntil([&] { return tasks.size() == 1; }));
+    click(*widget, "m_cancelPushButton");
+    ASSERT_TRUE(waitUntil([&] { return child(*widget, "m_measurePushButton").isVisible(); }));
+    EXPECT_EQ(tasks, (QList<MessageType>{MessageType::Eri, MessageType::Cancel}));
+
+    widget->setHeld(true);
+    click(*widget, "m_measurePushButton");
+    settle();
+    EXPECT_EQ(tasks.size(), 2) << "held while the questions on leaving are open";
+    widget->setHeld(false);
+    ASSERT_TRUE(waitUntil([&] { return acceptable(); }));
+    EXPECT_EQ(tasks.size(), 2 + planned());
+}
