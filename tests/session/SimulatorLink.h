@@ -1,20 +1,30 @@
 #pragma once
 
-#include "simulator/Simulator.h"
+#include "support/SimulatedLink.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
-/// The program's link to a simulated instrument of `model` on this process's loopback address, answering at
-/// once. The tasks it receives are recorded in order.
+/// A test whose program is linked to a simulated instrument of `model` on this process's loopback address,
+/// answering at once, once start() has run.
 class SimulatorLink : public testing::Test
 {
 protected:
-    void TearDown() override;
+    void start(const QString& model = QStringLiteral("Dunel"))
+    {
+        m_link = std::make_unique<SimulatedLink>(model);
+        ASSERT_TRUE(m_link->isConnected());
+        simulator = &m_link->simulator();
+    }
 
-    void start(const QString& model = QStringLiteral("Dunel"));
+    void TearDown() override { m_link.reset(); }
 
-    std::unique_ptr<Simulator> simulator;
-    QList<MessageType> tasks;
+    /// The tasks that the instrument received whole, in order.
+    const QList<MessageType>& tasks() const { return m_link->received(); }
+
+    Simulator* simulator = nullptr;
+
+private:
+    std::unique_ptr<SimulatedLink> m_link;
 };

@@ -72,7 +72,7 @@ TEST_F(SystemTools, CancelEndsARunningTestAndAnErrorIsShown)
     open();
     simulator->orderFailure(Failure::NoReply, MessageType::Lab);
     click(*screen, "m_startPushButton");
-    ASSERT_TRUE(waitUntil([&] { return tasks.contains(MessageType::Lab); }));
+    ASSERT_TRUE(waitUntil([&] { return tasks().contains(MessageType::Lab); }));
     click(*screen, "m_cancelPushButton");
     ASSERT_TRUE(waitUntil([&] { return results("m_resultPlainTextEdit").endsWith("Cancelled"); }));
     EXPECT_TRUE(child(*screen, "m_startPushButton").isVisible());
@@ -114,7 +114,7 @@ TEST_F(SystemTools, TheToolBoardMarkerOpensEngineeringAndItsCommandsAnswer)
             return results("m_supplyManagerPlainTextEdit").endsWith(command + ": done");
         }));
     }
-    EXPECT_EQ(tasks.count(MessageType::Command), 3);
+    EXPECT_EQ(tasks().count(MessageType::Command), 3);
     screen->resize(1024, 600);
     screenshot(*screen);
     EXPECT_EQ(results("m_supplyManagerPlainTextEdit"),

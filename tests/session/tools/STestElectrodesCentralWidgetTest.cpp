@@ -47,7 +47,7 @@ TEST_F(ElectrodeTest, MeasuresTheCheckedElectrodesAndShowsThemInKiloohms)
 {
     box(5).setChecked(false);
     runTest();
-    EXPECT_EQ(tasks.count(MessageType::Resistance), 33);
+    EXPECT_EQ(tasks().count(MessageType::Resistance), 33);
     EXPECT_EQ(child<QProgressBar>(*screen, "m_progressBar").value(), 33);
 
     const float ohms = SimulatedInstrument::contactResistance(Electrode(0, 7));
@@ -89,15 +89,15 @@ TEST_F(ElectrodeTest, ConfigureSetsWholeCablesAtOnce)
     EXPECT_FALSE(box(17).isChecked() || box(32).isChecked());
     EXPECT_FALSE(box(0).isChecked() || box(33).isChecked());
     runTest();
-    EXPECT_EQ(tasks.count(MessageType::Resistance), 16);
+    EXPECT_EQ(tasks().count(MessageType::Resistance), 16);
 }
 
 TEST_F(ElectrodeTest, CancelStopsTheTestAndKeepsWhatWasMeasured)
 {
     simulator->orderFailure(Failure::NoReply, MessageType::Resistance);
     click(*screen, "m_startPushButton");
-    ASSERT_TRUE(waitUntil([&] { return tasks.contains(MessageType::Resistance); }));
+    ASSERT_TRUE(waitUntil([&] { return tasks().contains(MessageType::Resistance); }));
     click(*screen, "m_cancelPushButton");
     ASSERT_TRUE(waitUntil([&] { return child(*screen, "m_startPushButton").isVisible(); }));
-    EXPECT_EQ(tasks, (QList<MessageType>{MessageType::Resistance, MessageType::Cancel}));
+    EXPECT_EQ(tasks(), (QList<MessageType>{MessageType::Resistance, MessageType::Cancel}));
 }

@@ -25,7 +25,7 @@ TEST_F(TestSettings, OneMeasurementBetweenTheChosenElectrodesShowsItsSignals)
     const auto& result = child<QLabel>(screen, "m_resultLabel");
     ASSERT_TRUE(waitUntil([&] { return !result.text().isEmpty(); }));
     EXPECT_TRUE(result.text().startsWith("Current: ")) << qPrintable(result.text());
-    EXPECT_EQ(tasks, QList<MessageType>{MessageType::Eri});
+    EXPECT_EQ(tasks(), QList<MessageType>{MessageType::Eri});
     const auto& view = child<QComboBox>(screen, "m_viewComboBox");
     ASSERT_EQ(view.count(), 3) << "the output current and voltage, and the one channel";
     EXPECT_EQ(view.currentText(), "Input voltage [mV] - channel  1");

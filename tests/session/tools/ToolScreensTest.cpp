@@ -48,7 +48,7 @@ TEST_F(ToolScreens, TheHubCountChangesOnlyWhenTheInstrumentTakesIt)
     click(screen, "m_applyPushButton");
     ASSERT_TRUE(waitUntil([&] { return state.text() == "Hubs in use: 3"; }));
     EXPECT_EQ(Hubs::instance()->count(), 3);
-    EXPECT_EQ(tasks.count(MessageType::Hubs), 2);
+    EXPECT_EQ(tasks().count(MessageType::Hubs), 2);
 }
 
 TEST_F(ToolScreens, TheDevicesListShowsWhoAnsweredInBlueWithItsFirmware)
@@ -99,7 +99,7 @@ TEST_F(ToolScreens, TheServiceMenuNamesEachTestAndItsScreensSendNothing)
     EXPECT_EQ(outputsScreen.windowTitle(), "Outputs test");
     EXPECT_EQ(child<QLabel>(outputsScreen, "m_label").text(), "This test is not available in this program");
     settle();
-    EXPECT_TRUE(tasks.isEmpty());
+    EXPECT_TRUE(tasks().isEmpty());
 }
 
 TEST_F(ToolScreens, TheGpsScreenShowsLiveFixes)

@@ -84,11 +84,11 @@ TEST_F(WlMeasuring, ADepthIsMeasuredWholeAndReachesTheSessionOnlyWhenAccepted)
     QSignalSpy updated(widget.get(), &SWlWidget::s_updated);
     measure();
     const SWlDataUnit& working = widget->workingUnit();
-    EXPECT_EQ(tasks.size(), planned()) << "one task per planned measurement";
+    EXPECT_EQ(tasks().size(), planned()) << "one task per planned measurement";
     EXPECT_TRUE(working.inputEriData().isEmpty() && working.inputSpData().isEmpty());
     EXPECT_EQ(working.outputEriData().size(), data.inputWlData().first().inputEriData().size());
-    EXPECT_EQ(tasks.first(), MessageType::Eri) << "resistivity first, self potential after it";
-    EXPECT_EQ(tasks.last(), MessageType::Sp);
+    EXPECT_EQ(tasks().first(), MessageType::Eri) << "resistivity first, self potential after it";
+    EXPECT_EQ(tasks().last(), MessageType::Sp);
     const auto& spResults = working.outputSpData().first().outputSpDataUnit().channelsOutputSpDataSubUnits();
     ASSERT_FALSE(spResults.isEmpty());
     EXPECT_GE(spResults.first().localFocus(), 0.0F);
@@ -125,11 +125,11 @@ TEST_F(WlMeasuring, MeasuringAgainAsksAndThenStartsTheDepthAfresh)
     user.expectMessage("Measure this depth again?", QMessageBox::No);
     click(*widget, "m_measurePushButton");
     ASSERT_TRUE(user.isDone());
-    EXPECT_EQ(tasks.size(), planned()) << "No sends nothing";
+    EXPECT_EQ(tasks().size(), planned()) << "No sends nothing";
 
     user.expectMessage("Measure this depth again?", QMessageBox::Yes);
     click(*widget, "m_measurePushButton");
-    ASSERT_TRUE(waitUntil([&] { return tasks.size() == 2 * planned() && acceptable(); }));
+    ASSERT_TRUE(waitUntil([&] { return tasks().size() == 2 * planned() && acceptable(); }));
     EXPECT_EQ(widget->workingUnit().outputEriData().size(), measured) << "the earlier results are dropped";
 }
 
@@ -155,16 +155,16 @@ TEST_F(WlMeasuring, CancelStopsTheDepthAndAHeldWidgetSendsNothingNew)
 {
     simulator->orderFailure(Failure::NoReply, MessageType::Eri);
     click(*widget, "m_measurePushButton");
-    ASSERT_TRUE(waitUntil([&] { return tasks.size() == 1; }));
+    ASSERT_TRUE(waitUntil([&] { return tasks().size() == 1; }));
     click(*widget, "m_cancelPushButton");
     ASSERT_TRUE(waitUntil([&] { return child(*widget, "m_measurePushButton").isVisible(); }));
-    EXPECT_EQ(tasks, (QList<MessageType>{MessageType::Eri, MessageType::Cancel}));
+    EXPECT_EQ(tasks(), (QList<MessageType>{MessageType::Eri, MessageType::Cancel}));
 
     widget->setHeld(true);
     click(*widget, "m_measurePushButton");
     settle();
-    EXPECT_EQ(tasks.size(), 2) << "held while the questions on leaving are open";
+    EXPECT_EQ(tasks().size(), 2) << "held while the questions on leaving are open";
     widget->setHeld(false);
     ASSERT_TRUE(waitUntil([&] { return acceptable(); }));
-    EXPECT_EQ(tasks.size(), 2 + planned());
+    EXPECT_EQ(tasks().size(), 2 + planned());
 }
