@@ -108,8 +108,8 @@ PData recomputed(int lines)
     return thread.data();
 }
 
-/// Takes the text as a file would, and keeps only its length: growing one string of hundreds of megabytes would
-/// be measured instead of the writers.
+/// Takes the text as a file would, and keeps only its length: growing one string of hundreds of megabytes
+/// would be measured instead of the writers.
 class Sink : public QIODevice
 {
 public:
