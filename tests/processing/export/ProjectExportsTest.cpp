@@ -1,9 +1,11 @@
 #include "processing/export/ProjectExports.h"
 
+#include <QLocale>
 #include <QTextStream>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cfloat>
 
 namespace {
@@ -433,4 +435,19 @@ TEST(ProjectExports, IpWindowsAndNumberTexts)
     EXPECT_EQ(dx, 1);
     EXPECT_EQ(dy, FLT_MAX);
     EXPECT_EQ(count, 3);
+}
+
+TEST(ProjectExports, OutsideProgramsGetAsciiWhateverTheSystemLocale)
+{
+    if (QLocale::system().zeroDigit() == '0')
+        GTEST_SKIP() << "needs a system locale whose digits are not ASCII, such as the one CTest sets";
+    const PData data = fixture();
+    const QString texts[] = {
+        written([&](QTextStream& out) { exportProsys(data, out, true, true, 2); }),
+        written([&](QTextStream& out) { exportExcel(data, out, true, nullptr); }),
+    };
+    for (const QString& text : texts) {
+        EXPECT_TRUE(text.contains("07.03.2024 14.05.09,"));
+        EXPECT_TRUE(std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 128; }));
+    }
 }
