@@ -1,8 +1,10 @@
+#include "core/storage/Streams.h"
 #include "processing/data/PDataMaker.h"
 #include "processing/data/PDataThread.h"
 #include "processing/export/ProjectExports.h"
 #include "session/data/SEriData.h"
 
+#include <QIODevice>
 #include <QRandomGenerator>
 #include <QTextStream>
 
@@ -14,18 +16,21 @@ constexpr int channels = 8;
 constexpr int electrodesPerHub = 64;
 constexpr int hubs = 4;
 
-/// A surveyed line of four hubs whose electrodes stand slightly off a straight line, measured with
-/// dipole-dipole steps of eight channels, enough steps for `lines` lines.
-SEriData survey(int lines)
+/// Lines per session of a project: a large project is many sessions, each with its own electrodes.
+constexpr int sessionLines = 5000;
+
+/// A surveyed line of four hubs on the surface whose electrodes stand slightly off a straight line, each
+/// survey (`seed`) elsewhere, measured with dipole-dipole steps of eight channels, enough steps for `lines`
+/// lines.
+SEriData survey(int lines, quint32 seed = 17)
 {
-    QRandomGenerator random(17);
+    QRandomGenerator random(seed);
     SEriDataInfo info;
     HubsElectrodes<QVector3D> positions;
     for (int hub = 0; hub < hubs; ++hub) {
         for (int number = 1; number <= electrodesPerHub; ++number) {
             const float x = float(hub * electrodesPerHub + number) * 2.5F + float(random.bounded(0.3));
-            positions[quint8(hub)][quint8(number)] = {x, float(random.bounded(0.5)),
-                                                      float(random.bounded(0.1))};
+            positions[quint8(hub)][quint8(number)] = {x, float(random.bounded(0.5)), 0};
         }
     }
     info.setHubsElectrodesPositions(positions);
@@ -84,11 +89,14 @@ SEriData survey(int lines)
     return data;
 }
 
+/// So many lines from sessions of `sessionLines` each: the electrodes that the exports list and the spacings
+/// they look for grow with the project.
 PData built(int lines)
 {
     PData data;
     QString error;
-    PDataMaker::make(data, survey(lines), error);
+    for (int done = 0; done < lines; done += sessionLines)
+        PDataMaker::make(data, survey(std::min(sessionLines, lines - done), quint32(17 + done)), error);
     return data;
 }
 
@@ -99,6 +107,26 @@ PData recomputed(int lines)
     thread.wait();
     return thread.data();
 }
+
+/// Takes the text as a file would, and keeps only its length: growing one string of hundreds of megabytes
+/// would be measured instead of the writers.
+class Sink : public QIODevice
+{
+public:
+    Sink() { open(QIODevice::WriteOnly); }
+    qint64 written() const { return m_written; }
+
+protected:
+    qint64 readData(char* /*data*/, qint64 /*maxSize*/) override { return -1; }
+    qint64 writeData(const char* /*data*/, qint64 size) override
+    {
+        m_written += size;
+        return size;
+    }
+
+private:
+    qint64 m_written = 0;
+};
 
 void ProjectBuild(benchmark::State& state)
 {
@@ -125,8 +153,9 @@ void Export(benchmark::State& state)
 {
     const PData data = recomputed(int(state.range(0)));
     for (auto _ : state) {
-        QString text;
-        QTextStream out(&text);
+        Sink sink;
+        QTextStream out(&sink);
+        setUtf8Codec(&out);
         exportBert(data, out, true, false, false);
         exportBert(data, out, true, false, true);
         exportRes2dinv(data, out, "Line", true, false);
@@ -136,7 +165,7 @@ void Export(benchmark::State& state)
         exportProsys(data, out, true, true, 20);
         exportExcel(data, out, true, nullptr);
         out.flush();
-        benchmark::DoNotOptimize(text.size());
+        benchmark::DoNotOptimize(sink.written());
     }
 }
 

@@ -2,6 +2,8 @@
 #include "processing/export/ExportText.h"
 #include "processing/export/ProjectExports.h"
 
+#include <QLocale>
+
 #include <cmath>
 #include <limits>
 
@@ -101,5 +103,6 @@ float windowValue(const PData& data, const PLine& line, const QVector<quint16>& 
 
 QString timeStampText(const QDateTime& timeStamp)
 {
-    return timeStamp.toString(dateTimeFormat(true));
+    // A date-time's own toString() writes the digits of the system's locale, which may not be ASCII.
+    return QLocale::c().toString(timeStamp, dateTimeFormat(true));
 }

@@ -1,9 +1,11 @@
 #include "processing/export/ProjectExports.h"
 
+#include <QLocale>
 #include <QTextStream>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cfloat>
 
 namespace {
@@ -350,6 +352,58 @@ TEST(ProjectExports, EmptyProjects)
               QString(lines({"#data_ip_scale= 1000", "", "#elec_start", "#elec_end", "", "#data_start",
                              "#data_end"}))
                   .right(60));
+    // Asked for, IP columns need lines that agree on the settings; with no line there are none.
+    EXPECT_EQ(written([&](QTextStream& out) { exportRes3dinv(empty, out, "T", false); }),
+              lines({"T", "0", "0", "340282346638528859811704183484516925440.000",
+                     "340282346638528859811704183484516925440.000", "11", "0",
+                     "Type of measurement (0=app. resistivity,1=resistance)", "1", "0"}));
+    EXPECT_EQ(written([&](QTextStream& out) { exportZondres2d(empty, out, false, true, 20, false); }),
+              lines({"C1 C1z C2 C2z P1 P1z P2 P2z S_Res"}));
+    EXPECT_EQ(
+        written([&](QTextStream& out) { exportProsys(empty, out, false, true, 20); }),
+        lines({"#,Spa.1,Spa.2,Spa.3,Spa.4,Spa.5,Spa.6,Spa.7,Spa.8,Spa.9,Spa.10,Spa.11,Spa.12,In,Vab,Pab,"
+               "Rab,Channel,Vp,Rho,Dev.,Date,Name"}));
+    EXPECT_EQ(
+        written([&](QTextStream& out) { exportExcel(empty, out, true, nullptr); }),
+        lines({"TS,RC,AH,AE,AX [m],AY [m],AZ [m],BH,BE,BX [m],BY [m],BZ [m],MH,ME,MX [m],MY [m],MZ [m],NH,"
+               "NE,NX [m],NY [m],NZ [m],GF [m],FX [m],FY [m],FZ [m],OC [mA],OV [V],OP [W],OR [Ohm],IV "
+               "[mV],AV [mV],RE [Ohm*m],CH [mV/V],CV [%]"}));
+    EXPECT_EQ(written([&](QTextStream& out) { exportErtlab(empty, out, false); }),
+              lines({"#elec_no_cable= 1",
+                     "#elec_cable_col= 1",
+                     "#elec_id_col= 2",
+                     "#elec_x_col= 3",
+                     "#elec_y_col= 4",
+                     "#elec_z_col= 5",
+                     "#elec_elev_col= -1",
+                     "#elec_type_col= 6",
+                     "",
+                     "#data_id_col= 1",
+                     "#data_a_cable_col= 2",
+                     "#data_a_elec_col= 3",
+                     "#data_b_cable_col= 4",
+                     "#data_b_elec_col= 5",
+                     "#data_m_cable_col= 6",
+                     "#data_m_elec_col= 7",
+                     "#data_n_cable_col= 8",
+                     "#data_n_elec_col= 9",
+                     "#data_res_col= 10",
+                     "#data_i_curr_col= 11",
+                     "#data_std_res_col= 12",
+                     "#data_ip_wind_col= -1",
+                     "#data_std_ip_col= -1",
+                     "#data_calc_res_col= -1",
+                     "#data_calc_ip_col= -1",
+                     "#data_calc_std_res_col= -1",
+                     "#data_calc_std_ip_col= -1",
+                     "#data_appres= 1",
+                     "#data_ip_scale= 1000",
+                     "",
+                     "#elec_start",
+                     "#elec_end",
+                     "",
+                     "#data_start",
+                     "#data_end"}));
 }
 
 TEST(ProjectExports, IpWindowsAndNumberTexts)
@@ -381,4 +435,19 @@ TEST(ProjectExports, IpWindowsAndNumberTexts)
     EXPECT_EQ(dx, 1);
     EXPECT_EQ(dy, FLT_MAX);
     EXPECT_EQ(count, 3);
+}
+
+TEST(ProjectExports, OutsideProgramsGetAsciiWhateverTheSystemLocale)
+{
+    if (QLocale::system().zeroDigit() == '0')
+        GTEST_SKIP() << "needs a system locale whose digits are not ASCII, such as the one CTest sets";
+    const PData data = fixture();
+    const QString texts[] = {
+        written([&](QTextStream& out) { exportProsys(data, out, true, true, 2); }),
+        written([&](QTextStream& out) { exportExcel(data, out, true, nullptr); }),
+    };
+    for (const QString& text : texts) {
+        EXPECT_TRUE(text.contains("07.03.2024 14.05.09,"));
+        EXPECT_TRUE(std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 128; }));
+    }
 }
