@@ -684,6 +684,80 @@
     </message>
 </context>
 <context>
+    <name>PInfoDialog</name>
+    <message>
+        <source>Info</source>
+        <translation>Información</translation>
+    </message>
+    <message>
+        <source>Electrodes</source>
+        <translation>Electrodos</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Configuración</translation>
+    </message>
+    <message>
+        <source>Misc</source>
+        <translation>Varios</translation>
+    </message>
+</context>
+<context>
+    <name>PSettingsWidget</name>
+    <message>
+        <source>Timings</source>
+        <translation>Tiempos</translation>
+    </message>
+    <message>
+        <source>Sample rate [Hz]:</source>
+        <translation>Frecuencia de muestreo [Hz]:</translation>
+    </message>
+    <message>
+        <source>Pulse delay [msec]:</source>
+        <translation>Retardo del pulso [ms]:</translation>
+    </message>
+    <message>
+        <source>Pulse samples:</source>
+        <translation>Muestras del pulso:</translation>
+    </message>
+    <message>
+        <source>Pause delay [msec]:</source>
+        <translation>Retardo de la pausa [ms]:</translation>
+    </message>
+    <message>
+        <source>Pause samples:</source>
+        <translation>Muestras de la pausa:</translation>
+    </message>
+    <message>
+        <source>Transmitter and receiver</source>
+        <translation>Transmisor y receptor</translation>
+    </message>
+    <message>
+        <source>Output voltage [V]:</source>
+        <translation>Tensión de salida [V]:</translation>
+    </message>
+    <message>
+        <source>Maximum output power [W]:</source>
+        <translation>Potencia de salida máxima [W]:</translation>
+    </message>
+    <message>
+        <source>Stackings:</source>
+        <translation>Apilamientos:</translation>
+    </message>
+    <message>
+        <source>Coefficient of variation [%]:</source>
+        <translation>Coeficiente de variación [%]:</translation>
+    </message>
+    <message>
+        <source>UNAVAILABLE</source>
+        <translation>NO DISPONIBLE</translation>
+    </message>
+    <message>
+        <source>msec</source>
+        <translation>ms</translation>
+    </message>
+</context>
+<context>
     <name>PSpSessionWizardCentralWidget</name>
     <message>
         <source>Export SP session</source>

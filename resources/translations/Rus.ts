@@ -684,6 +684,80 @@
     </message>
 </context>
 <context>
+    <name>PInfoDialog</name>
+    <message>
+        <source>Info</source>
+        <translation>Сведения</translation>
+    </message>
+    <message>
+        <source>Electrodes</source>
+        <translation>Электроды</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <source>Misc</source>
+        <translation>Разное</translation>
+    </message>
+</context>
+<context>
+    <name>PSettingsWidget</name>
+    <message>
+        <source>Timings</source>
+        <translation>Временные параметры</translation>
+    </message>
+    <message>
+        <source>Sample rate [Hz]:</source>
+        <translation>Частота отсчётов [Гц]:</translation>
+    </message>
+    <message>
+        <source>Pulse delay [msec]:</source>
+        <translation>Задержка импульса [мс]:</translation>
+    </message>
+    <message>
+        <source>Pulse samples:</source>
+        <translation>Отсчёты импульса:</translation>
+    </message>
+    <message>
+        <source>Pause delay [msec]:</source>
+        <translation>Задержка паузы [мс]:</translation>
+    </message>
+    <message>
+        <source>Pause samples:</source>
+        <translation>Отсчёты паузы:</translation>
+    </message>
+    <message>
+        <source>Transmitter and receiver</source>
+        <translation>Передатчик и приёмник</translation>
+    </message>
+    <message>
+        <source>Output voltage [V]:</source>
+        <translation>Выходное напряжение [В]:</translation>
+    </message>
+    <message>
+        <source>Maximum output power [W]:</source>
+        <translation>Макс. выходная мощность [Вт]:</translation>
+    </message>
+    <message>
+        <source>Stackings:</source>
+        <translation>Накопления:</translation>
+    </message>
+    <message>
+        <source>Coefficient of variation [%]:</source>
+        <translation>Коэффициент вариации [%]:</translation>
+    </message>
+    <message>
+        <source>UNAVAILABLE</source>
+        <translation>НЕДОСТУПНО</translation>
+    </message>
+    <message>
+        <source>msec</source>
+        <translation>мс</translation>
+    </message>
+</context>
+<context>
     <name>PSpSessionWizardCentralWidget</name>
     <message>
         <source>Export SP session</source>
