@@ -4,6 +4,8 @@
 #include "core/Hubs.h"
 #include "core/SGps.h"
 #include "core/Settings.h"
+#include "processing/data/POptions.h"
+#include "processing/ui/PGarlandWidget.h"
 #include "widgets/NotificationSound.h"
 #include "widgets/Style.h"
 
@@ -40,6 +42,8 @@ MainWindow::~MainWindow()
     Settings::release();
     SGps::release();
     NotificationSound::release();
+    POptions::release();
+    PGarlandWidget::release();
     runDeferredDeletions();
 }
 

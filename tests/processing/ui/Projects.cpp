@@ -1,5 +1,7 @@
 #include "Projects.h"
 
+#include "session/data/SEriData.h"
+
 PData sampleProject(int perGroup)
 {
     PData data;
@@ -89,4 +91,69 @@ void setIpCurve(PData& data, quint32 sx, const QVector<float>& curve)
     signal.setPauseSamplesEnabled({positive, negative, positive});
     signal.reconstructPauseSamples();
     data.setSxInputVoltageSignals(signalMap);
+}
+
+namespace {
+
+SEriDataUnit step(Electrode a, Electrode b, const QList<std::tuple<int, Electrode, Electrode>>& channels)
+{
+    SInputEriDataUnit input;
+    input.setAbx({a, b});
+    ChannelsMaskedPairs pairs;
+    SProcessedOutputEriDataUnit processed;
+    processed.setAverageOutputCurrentPulseSample(100);
+    processed.setAverageOutputVoltagePulseSample(50000);
+    QMap<quint8, float> voltages;
+    QMap<quint8, SCalculatedOutputEriDataSubUnit> calculated;
+    ChannelSampleStacks pulses;
+    for (int c = 0; c < channels.size(); ++c) {
+        const auto& [mask, m, n] = channels.at(c);
+        pairs.insert(quint8(c), {mask, {m, n}});
+        voltages.insert(quint8(c), 10);
+        SCalculatedOutputEriDataSubUnit values;
+        values.setGeometricFactor(6.2831855F);
+        values.setResistivity(0.62831855F);
+        values.setCoefficientOfVariation(1);
+        calculated.insert(quint8(c), values);
+        pulses.insert(quint8(c), {{10, 10}, {-10, -10}, {10, 10}});
+    }
+    input.setCgmnx(pairs);
+    processed.setChannelsAverageInputVoltagePulseSamples(voltages);
+    SCalculatedOutputEriDataUnit calculatedUnit;
+    calculatedUnit.setChannelsCalculatedOutputEriDataSubUnits(calculated);
+    SRawOutputEriDataUnit raw;
+    raw.setPulseSamplesBeginningsTimeStamps({0, 1000, 2000});
+    raw.setOutputVoltagePulseSamples({{50000}, {-50000}, {50000}});
+    raw.setChannelsInputVoltagePulseSamples(pulses);
+    SOutputEriDataUnit output;
+    output.setTimeStamp(QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5)));
+    output.setRawOutputEriDataUnit(raw);
+    output.setProcessedOutputEriDataUnit(processed);
+    output.setCalculatedOutputEriDataUnit(calculatedUnit);
+    SEriDataUnit unit;
+    unit.setInputEriDataUnit(input);
+    unit.setOutputEriDataUnit(output);
+    return unit;
+}
+
+} // namespace
+
+SEriData measuredSession(const QMap<quint8, QString>& groups)
+{
+    SEriDataInfo info;
+    QMap<quint8, QVector3D> electrodes;
+    for (quint8 number = 1; number <= 8; ++number)
+        electrodes.insert(number, QVector3D(number - 1, 0, 0));
+    info.setHubsElectrodesPositions({{0, electrodes}});
+    info.setGroupsNames(groups);
+    SEriSettings settings;
+    settings.setSixtySamplesPerSecond(true);
+    settings.setPulseDelay(40);
+    info.setEriSettings(settings);
+    info.setInstrumentName("Dunel");
+    SEriData data;
+    data.setEriDataInfo(info);
+    const Electrode e1(0, 1), e2(0, 2), e3(0, 3), e4(0, 4), e5(0, 5), e6(0, 6);
+    data.setOutputEriData({step(e1, e4, {{0b01, e2, e3}, {0b10, e5, e6}}), step(e2, e5, {{0b11, e3, e4}})});
+    return data;
 }

@@ -15,3 +15,9 @@ PData sampleProject(int perGroup = 3);
 
 /// The pause blocks of an input signal whose IP curve is `curve`.
 void setIpCurve(PData& data, quint32 sx, const QVector<float>& curve);
+
+class SEriData;
+
+/// A measured session of two quadripoles, each on two channels, over electrodes 1 to 8 one metre apart, in
+/// the groups `groups`.
+SEriData measuredSession(const QMap<quint8, QString>& groups = {{0, "a"}, {1, "b"}});
