@@ -1,0 +1,3 @@
+#include "processing/ui/PViewWidget.h"
+
+PViewWidget::PViewWidget(QWidget* parent) : QWidget(parent) {}
