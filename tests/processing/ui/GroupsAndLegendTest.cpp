@@ -1,4 +1,4 @@
-#include "Projects.h"
+#include "ViewProjects.h"
 #include "core/ColorSchemes.h"
 #include "processing/ui/PColorsViewWidget.h"
 #include "processing/ui/PGroupWidget.h"

@@ -1,4 +1,4 @@
-#include "Projects.h"
+#include "ViewProjects.h"
 
 #include <algorithm>
 #include <cfloat>
