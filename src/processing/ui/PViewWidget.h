@@ -36,3 +36,5 @@ signals:
     /// Recolour and redraw every view.
     void s_update();
 };
+
+Q_DECLARE_METATYPE(PScope)

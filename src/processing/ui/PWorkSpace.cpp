@@ -1,6 +1,11 @@
 #include "processing/ui/PWorkSpace.h"
 
-PWorkSpace::PWorkSpace(const PData& data, QObject* parent) : QObject(parent), m_data(data) {}
+PWorkSpace::PWorkSpace(const PData& data, QObject* parent)
+    : QObject(parent)
+    , m_data(data)
+{
+    qRegisterMetaType<PData>();
+}
 
 void PWorkSpace::absolute(const QSet<quint32>& lxs)
 {

@@ -42,3 +42,5 @@ private:
 
     PData m_data;
 };
+
+Q_DECLARE_METATYPE(PData)

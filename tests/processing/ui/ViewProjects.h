@@ -1,15 +1,11 @@
 #pragma once
 
+#include "Projects.h"
 #include "processing/data/PData.h"
 
 #include <QVector3D>
 
 // Small projects for the view tests, built straight from lines: no session and no recomputation.
-
-constexpr quint32 lineKey(quint8 gx, quint32 n)
-{
-    return quint32(gx) << 24 | n;
-}
 
 /// One shown line: active, enabled, with its focus and resistivity; chargeability is a tenth of it.
 struct LineSpec
