@@ -178,6 +178,7 @@ TEST(SignalsDialog, LimitsAllThreeRawPlotsAtOnce)
     choose(dialog, "m_showComboBox", "All samples");
     for (const PSignalPlotWidget* plot : plots)
         EXPECT_TRUE(plot->pulseCurves().at(0)->isVisible() && plot->pauseCurves().at(0)->isVisible());
+    settle();
     screenshot(dialog);
 }
 

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QColor>
+#include <QPointF>
+#include <QVector>
+
+#include <qwt_plot_item.h>
+
+/// Many filled circles of one size, each in its own colour, marked ones outlined in black: one plot item for
+/// all the points of a view, however many lines the project has.
+class PPointsPlotItem : public QwtPlotItem
+{
+public:
+    struct Point
+    {
+        QPointF position;
+        QColor color;
+        bool marked = false;
+    };
+
+    static constexpr int rttiValue = Rtti_PlotUserItem + 1;
+
+    PPointsPlotItem();
+
+    int rtti() const override { return rttiValue; }
+
+    void setPoints(const QVector<Point>& points);
+    const QVector<Point>& points() const { return m_points; }
+
+    /// Width and height of a point, in pixels.
+    void setPointSize(int size);
+    int pointSize() const { return m_pointSize; }
+    void setMarkedPenWidth(int width) { m_markedPenWidth = width; }
+    int markedPenWidth() const { return m_markedPenWidth; }
+
+    QRectF boundingRect() const override;
+    void draw(QPainter* painter, const QwtScaleMap& xMap, const QwtScaleMap& yMap,
+              const QRectF& canvasRect) const override;
+
+private:
+    QVector<Point> m_points;
+    QRectF m_boundingRect;
+    int m_pointSize = 5;
+    int m_markedPenWidth = 2;
+};
