@@ -33,7 +33,8 @@ void PColorsViewWidget::setData(PData data)
         range.setRange(1, 1.0001f);
     const double minimum = range.minimum();
     const double maximum = range.maximum();
-    m_scaleWidget->setColorMap(QwtInterval(minimum, maximum), range.colorMap().release()); // It takes the map.
+    m_scaleWidget->setColorMap(QwtInterval(minimum, maximum),
+                               range.colorMap().release()); // It takes the map.
     m_scaleWidget->setTransformation(m_scaleEngine->transformation());
     m_scaleWidget->setScaleDiv(m_scaleEngine->divideScale(minimum, maximum, 5, 10, 0));
 }

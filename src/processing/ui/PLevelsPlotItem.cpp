@@ -1,7 +1,6 @@
 #include "processing/ui/PLevelsPlotItem.h"
 
 #include <QPainter>
-
 #include <qwt_scale_map.h>
 
 namespace {

@@ -2,7 +2,6 @@
 
 #include <QPolygonF>
 #include <QVector>
-
 #include <qwt_plot_item.h>
 
 /// The profiling curves of every level as one plot item: each level a blue line through its points, each

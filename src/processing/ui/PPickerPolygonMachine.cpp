@@ -3,7 +3,6 @@
 #include "widgets/Measures.h"
 
 #include <QMouseEvent>
-
 #include <qwt_event_pattern.h>
 
 #include <climits>

@@ -2,7 +2,6 @@
 
 #include <QObject>
 #include <QPoint>
-
 #include <qwt_picker_machine.h>
 
 /// The polygon rules of the plot views: each left click adds a corner, and a click close to the first corner

@@ -1,7 +1,6 @@
 #include "processing/ui/PPlotRectanglePicker.h"
 
 #include <QPainter>
-
 #include <qwt_picker_machine.h>
 
 PPlotRectanglePicker::PPlotRectanglePicker(QWidget* canvas)

@@ -8,7 +8,6 @@
 #include "widgets/dialogs/HelpDialog.h"
 
 #include <QAbstractButton>
-
 #include <qwt_plot.h>
 #include <qwt_plot_panner.h>
 #include <qwt_plot_shapeitem.h>
@@ -52,7 +51,8 @@ void PPlotViewWidget::setSelectionMode(bool polygon)
     } else {
         auto* picker = new PPlotRectanglePicker(m_plot->canvas());
         connect(picker, qOverload<const QRectF&>(&QwtPlotPicker::selected), this, [this](const QRectF& rect) {
-            select(QPolygonF({rect.topLeft(), rect.topRight(), rect.bottomRight(), rect.bottomLeft(), rect.topLeft()}));
+            select(QPolygonF(
+                {rect.topLeft(), rect.topRight(), rect.bottomRight(), rect.bottomLeft(), rect.topLeft()}));
         });
         m_plotPicker = picker;
     }

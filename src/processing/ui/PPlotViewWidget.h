@@ -39,7 +39,8 @@ protected:
 
     /// Call once, after the form is set up and the plot made: adds panner and magnifier to the plot, the
     /// selection modes to the two buttons, the help page to `help`, and starts with the rectangle.
-    void setUpPlotTools(QwtPlot* plot, QAbstractButton* rectangle, QAbstractButton* polygon, QAbstractButton* help);
+    void setUpPlotTools(QwtPlot* plot, QAbstractButton* rectangle, QAbstractButton* polygon,
+                        QAbstractButton* help);
 
     /// The points that a selection can take: those drawn at the last delivery.
     virtual const Points& selectablePoints() const = 0;

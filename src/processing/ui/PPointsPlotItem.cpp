@@ -1,7 +1,6 @@
 #include "processing/ui/PPointsPlotItem.h"
 
 #include <QPainter>
-
 #include <qwt_scale_map.h>
 
 PPointsPlotItem::PPointsPlotItem()
@@ -18,7 +17,8 @@ void PPointsPlotItem::setPoints(const QVector<Point>& points)
     positions.reserve(points.size());
     for (const Point& point : points)
         positions << point.position;
-    m_boundingRect = points.isEmpty() ? QRectF(1, 1, -2, -2) : positions.boundingRect(); // negative: no extent
+    m_boundingRect =
+        points.isEmpty() ? QRectF(1, 1, -2, -2) : positions.boundingRect(); // negative: no extent
     itemChanged();
 }
 

@@ -3,7 +3,6 @@
 #include <QColor>
 #include <QPointF>
 #include <QVector>
-
 #include <qwt_plot_item.h>
 
 /// Many filled circles of one size, each in its own colour, marked ones outlined in black: one plot item for

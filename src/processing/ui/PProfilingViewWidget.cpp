@@ -34,8 +34,9 @@ void sortLevel(QList<PProfilingSample>& samples)
 {
     // Sorting by distance first and then each run of near neighbours by value is a strict order, which the
     // one comparison "by value when closer than 1 mm" is not: 0, 0.6 and 1.2 mm would make a cycle.
-    std::stable_sort(samples.begin(), samples.end(),
-                     [](const PProfilingSample& a, const PProfilingSample& b) { return a.distance < b.distance; });
+    std::stable_sort(
+        samples.begin(), samples.end(),
+        [](const PProfilingSample& a, const PProfilingSample& b) { return a.distance < b.distance; });
     auto run = samples.begin();
     while (run != samples.end()) {
         auto end = std::next(run);
@@ -76,8 +77,8 @@ PProfilingViewWidget::PProfilingViewWidget(QWidget* parent)
 
     auto* plot = new QwtPlot; // The layout gives it a parent.
     const QString title("%1 [%2]");
-    setUpPlot(plot, true, false, title.arg(tr("Distance"), tr("m")), title.arg(tr("Pseudo-depth"), tr("m")), false,
-              true);
+    setUpPlot(plot, true, false, title.arg(tr("Distance"), tr("m")), title.arg(tr("Pseudo-depth"), tr("m")),
+              false, true);
     plot->setAutoReplot(false);
     m_verticalLayout->addWidget(plot);
 
@@ -92,7 +93,8 @@ PProfilingViewWidget::PProfilingViewWidget(QWidget* parent)
     m_markedCurve->attach(plot);
 
     connect(m_scaleFactorHorizontalSlider, &QSlider::valueChanged, this, &PProfilingViewWidget::updateCurves);
-    connect(m_aspectRationComboBox, &QComboBox::currentTextChanged, this, &PProfilingViewWidget::setAspectRatio);
+    connect(m_aspectRationComboBox, &QComboBox::currentTextChanged, this,
+            &PProfilingViewWidget::setAspectRatio);
     connect(m_autoPushButton, &QPushButton::clicked, this, &PProfilingViewWidget::autoScale);
     setUpPlotTools(plot, m_rectangleRadioButton, m_polygonRadioButton, m_helpToolButton);
 }
@@ -118,8 +120,8 @@ void PProfilingViewWidget::setData(PData data)
             continue;
         const QVector3D& focus = line->focus();
         m_levelsSamples[levelOf(focus.z())] << PProfilingSample{
-            line.key(), scopeDistance(focus, m_scopeXPosition, m_scopeYPosition, m_scopeAngle), line->targetValue(),
-            0, line->isMarked() ? 1.0f : 0.0f};
+            line.key(), scopeDistance(focus, m_scopeXPosition, m_scopeYPosition, m_scopeAngle),
+            line->targetValue(), 0, line->isMarked() ? 1.0f : 0.0f};
     }
     for (QList<PProfilingSample>& samples : m_levelsSamples) {
         sortLevel(samples);

@@ -20,8 +20,8 @@ PProjectionViewWidget::PProjectionViewWidget(QWidget* parent)
     setupUi(this);
     auto* plot = new QwtPlot; // The layout gives it a parent.
     const QString title("%1 [%2]");
-    setUpPlot(plot, true, false, title.arg(tr("Distance"), tr("m")), title.arg(tr("Pseudo-depth"), tr("m")), false,
-              true);
+    setUpPlot(plot, true, false, title.arg(tr("Distance"), tr("m")), title.arg(tr("Pseudo-depth"), tr("m")),
+              false, true);
     plot->setAutoReplot(false); // The view replots once per delivery.
     m_verticalLayout->addWidget(plot);
 
@@ -37,7 +37,8 @@ PProjectionViewWidget::PProjectionViewWidget(QWidget* parent)
     m_pointsSizeHorizontalSlider->setValue(m_pointsSize);
     setFramed(m_frame, true);
 
-    connect(m_pointsSizeHorizontalSlider, &QSlider::valueChanged, this, &PProjectionViewWidget::setPointsSize);
+    connect(m_pointsSizeHorizontalSlider, &QSlider::valueChanged, this,
+            &PProjectionViewWidget::setPointsSize);
     connect(m_autoPushButton, &QPushButton::clicked, this, &PProjectionViewWidget::autoScale);
     setUpPlotTools(plot, m_rectangleRadioButton, m_polygonRadioButton, m_helpToolButton);
 }

@@ -51,8 +51,10 @@ PSignalPlotWidget::PSignalPlotWidget(const PSignal& signal, QWidget* parent)
     verticalLayout->addWidget(m_plot);
     const PlotUpdate update(m_plot);
 
-    const int pulses = std::min(signal.pulseSamplesEnabled().size(), signal.pulseSamplesBeginningsTimeStamps().size());
-    const int pauses = std::min(signal.pauseSamplesEnabled().size(), signal.pauseSamplesBeginningsTimeStamps().size());
+    const int pulses =
+        std::min(signal.pulseSamplesEnabled().size(), signal.pulseSamplesBeginningsTimeStamps().size());
+    const int pauses =
+        std::min(signal.pauseSamplesEnabled().size(), signal.pauseSamplesBeginningsTimeStamps().size());
     if (signal.sampleRate() == 0 || (pulses == 0 && pauses == 0)) {
         m_plot->setAxisScale(QwtPlot::xBottom, 0, 1);
         showAllSamples();
@@ -60,9 +62,10 @@ PSignalPlotWidget::PSignalPlotWidget(const PSignal& signal, QWidget* parent)
     }
     const float length = 1000.0f / float(signal.sampleRate()); // ms
 
-    const auto addCurves = [this, length](const QList<PSignal::Samples>& blocks, const QVector<quint32>& starts,
-                                          int count, const QBrush& brush, QVector<QwtPlotIntervalCurve*>& curves,
-                                          float& minimum, float& maximum) {
+    const auto addCurves = [this, length](const QList<PSignal::Samples>& blocks,
+                                          const QVector<quint32>& starts, int count, const QBrush& brush,
+                                          QVector<QwtPlotIntervalCurve*>& curves, float& minimum,
+                                          float& maximum) {
         for (int k = 0; k < count; ++k) {
             auto* curve = new QwtPlotIntervalCurve; // The plot owns its items.
             styleIntervalCurve(curve, QPen(brush.color()), brush);
@@ -71,10 +74,10 @@ PSignalPlotWidget::PSignalPlotWidget(const PSignal& signal, QWidget* parent)
             curves << curve;
         }
     };
-    addCurves(signal.pulseSamplesEnabled(), signal.pulseSamplesBeginningsTimeStamps(), pulses, blueCrossHatchBrush,
-              m_pulseCurves, m_pulseMinimum, m_pulseMaximum);
-    addCurves(signal.pauseSamplesEnabled(), signal.pauseSamplesBeginningsTimeStamps(), pauses, redCrossHatchBrush,
-              m_pauseCurves, m_pauseMinimum, m_pauseMaximum);
+    addCurves(signal.pulseSamplesEnabled(), signal.pulseSamplesBeginningsTimeStamps(), pulses,
+              blueCrossHatchBrush, m_pulseCurves, m_pulseMinimum, m_pulseMaximum);
+    addCurves(signal.pauseSamplesEnabled(), signal.pauseSamplesBeginningsTimeStamps(), pauses,
+              redCrossHatchBrush, m_pauseCurves, m_pauseMinimum, m_pauseMaximum);
 
     // From the first start to the end of the last block: pulses come before their pauses.
     const float begin = float(pulses > 0 ? signal.pulseSamplesBeginningsTimeStamps().first()
@@ -101,7 +104,8 @@ void PSignalPlotWidget::showBlocks(bool pulses, bool pauses, float minimum, floa
 
 void PSignalPlotWidget::showAllSamples()
 {
-    showBlocks(true, true, std::min(m_pulseMinimum, m_pauseMinimum), std::max(m_pulseMaximum, m_pauseMaximum));
+    showBlocks(true, true, std::min(m_pulseMinimum, m_pauseMinimum),
+               std::max(m_pulseMaximum, m_pauseMaximum));
 }
 
 void PSignalPlotWidget::showPulseSamples()

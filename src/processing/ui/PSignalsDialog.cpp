@@ -54,6 +54,7 @@ void PSignalsDialog::on_showComboBox(const QString& /*text*/)
     default:
         return;
     }
-    for (PSignalPlotWidget* plot : {m_inputVoltagePlotWidget, m_outputCurrentPlotWidget, m_outputVoltagePlotWidget})
+    for (PSignalPlotWidget* plot :
+         {m_inputVoltagePlotWidget, m_outputCurrentPlotWidget, m_outputVoltagePlotWidget})
         (plot->*mode)();
 }

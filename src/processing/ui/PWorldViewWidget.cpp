@@ -69,10 +69,9 @@ PWorldViewWidget::~PWorldViewWidget()
 {
     // Their card memory goes with the world's context.
     m_world->makeCurrent();
-    for (WObject* object : std::initializer_list<WObject*>{m_axes.get(), m_boundsBox.get(), m_floor.get(),
-                                                           m_insidePoints.get(), m_outsidePoints.get(),
-                                                           m_electrodePoints.get(), m_scopeBox.get(),
-                                                           m_editedBox.get()}) {
+    for (WObject* object : std::initializer_list<WObject*>{
+             m_axes.get(), m_boundsBox.get(), m_floor.get(), m_insidePoints.get(), m_outsidePoints.get(),
+             m_electrodePoints.get(), m_scopeBox.get(), m_editedBox.get()}) {
         if (object)
             m_world->removeObject(object);
     }
@@ -117,10 +116,9 @@ void PWorldViewWidget::createObjects()
     m_editedBox->setFace(true);
     m_world->doneCurrent();
 
-    for (WObject* object : std::initializer_list<WObject*>{m_axes.get(), m_boundsBox.get(), m_floor.get(),
-                                                           m_insidePoints.get(), m_outsidePoints.get(),
-                                                           m_electrodePoints.get(), m_scopeBox.get(),
-                                                           m_editedBox.get()})
+    for (WObject* object : std::initializer_list<WObject*>{
+             m_axes.get(), m_boundsBox.get(), m_floor.get(), m_insidePoints.get(), m_outsidePoints.get(),
+             m_electrodePoints.get(), m_scopeBox.get(), m_editedBox.get()})
         m_world->addObject(object);
 }
 

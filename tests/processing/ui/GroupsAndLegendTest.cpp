@@ -7,7 +7,6 @@
 
 #include <QCheckBox>
 #include <QSignalSpy>
-
 #include <qwt_color_map.h>
 #include <qwt_scale_div.h>
 #include <qwt_scale_widget.h>
@@ -26,8 +25,8 @@ PData groups(const PData::Groups& table)
 }
 
 /// Five groups whose names run against their keys; 1 and 3 are off.
-const PData::Groups fiveGroups{{0, {"E", true}}, {1, {"D", false}}, {2, {"C", true}},
-                               {3, {"B", false}}, {4, {"A", true}}};
+const PData::Groups fiveGroups{
+    {0, {"E", true}}, {1, {"D", false}}, {2, {"C", true}}, {3, {"B", false}}, {4, {"A", true}}};
 
 class Groups : public testing::Test
 {
@@ -60,8 +59,9 @@ TEST_F(Groups, ListsTheGroupsInKeyOrderWithTheirSwitches)
     std::sort(all.begin(), all.end(), [](auto* a, auto* b) { return a->y() < b->y(); });
     for (const PGroupWidget* row : all)
         shown.emplace_back(row->gx(), child<QCheckBox>(*row, "m_activeCheckBox").text(), row->isActive());
-    EXPECT_THAT(shown, ElementsAre(std::tuple(0, "E", true), std::tuple(1, "D", false), std::tuple(2, "C", true),
-                                   std::tuple(3, "B", false), std::tuple(4, "A", true)));
+    EXPECT_THAT(shown,
+                ElementsAre(std::tuple(0, "E", true), std::tuple(1, "D", false), std::tuple(2, "C", true),
+                            std::tuple(3, "B", false), std::tuple(4, "A", true)));
 }
 
 TEST_F(Groups, AllSwitchesOnJustTheGroupsThatAreOff)
@@ -135,7 +135,8 @@ TEST(ColorLegend, SpansTheShownRangeOnALogarithmicScaleInTheLinesColours)
     ASSERT_FLOAT_EQ(data.colorRange().maximum(), 1000);
     PColorsViewWidget legend;
     legend.setData(data);
-    EXPECT_THAT(majorTicks(legend), testing::Pointwise(testing::DoubleNear(1e-9), {1.0, 10.0, 100.0, 1000.0}));
+    EXPECT_THAT(majorTicks(legend),
+                testing::Pointwise(testing::DoubleNear(1e-9), {1.0, 10.0, 100.0, 1000.0}));
     const QwtInterval bar = legend.scaleWidget()->colorBarInterval();
     EXPECT_DOUBLE_EQ(bar.minValue(), 1);
     EXPECT_DOUBLE_EQ(bar.maxValue(), 1000);

@@ -14,7 +14,6 @@
 #include <QLabel>
 #include <QSignalSpy>
 #include <QSlider>
-
 #include <qwt_plot.h>
 #include <qwt_plot_curve.h>
 #include <qwt_plot_rescaler.h>
@@ -91,9 +90,9 @@ TEST_F(Projection, DrawsTheLinesInsideTheScopeOnItsFace)
     std::vector<std::pair<double, double>> positions;
     for (const auto& point : points)
         positions.emplace_back(point.position.x(), point.position.y());
-    EXPECT_THAT(positions, ElementsAre(std::pair(5.0 - x0, 2.0), std::pair(10.0 - x0, 2.0),
-                                       std::pair(15.0 - x0, 2.0), std::pair(20.0 - x0, 2.0),
-                                       std::pair(30.0 - x0, 4.0)));
+    EXPECT_THAT(positions,
+                ElementsAre(std::pair(5.0 - x0, 2.0), std::pair(10.0 - x0, 2.0), std::pair(15.0 - x0, 2.0),
+                            std::pair(20.0 - x0, 2.0), std::pair(30.0 - x0, 4.0)));
     const PLine& second = data.lxLines()[lineKey(0, 2)];
     EXPECT_EQ(points.at(1).color.rgb(), second.color().rgb());
     EXPECT_EQ(points.at(1).color.alpha(), 224);
@@ -228,9 +227,9 @@ std::vector<std::pair<double, double>> samples(const QwtPlotCurve* curve)
 TEST_F(Sounding, PlotsTheValueAgainstThePseudoDepthAndMarksRedOnTop)
 {
     m_view.setData(smallProject());
-    EXPECT_THAT(samples(m_view.allCurve()), ElementsAre(std::pair(2.0, 10.0), std::pair(2.0, 20.0),
-                                                         std::pair(2.0, 40.0), std::pair(2.0, 80.0),
-                                                         std::pair(4.0, 160.0)));
+    EXPECT_THAT(samples(m_view.allCurve()),
+                ElementsAre(std::pair(2.0, 10.0), std::pair(2.0, 20.0), std::pair(2.0, 40.0),
+                            std::pair(2.0, 80.0), std::pair(4.0, 160.0)));
     EXPECT_THAT(samples(m_view.markedCurve()), ElementsAre(std::pair(2.0, 20.0)));
     EXPECT_EQ(m_view.plot()->axisTitle(QwtPlot::yLeft).text(), "Resistivity [Ohm*m]");
     EXPECT_EQ(m_view.plot()->axisTitle(QwtPlot::xBottom).text(), "Pseudo-depth [m]");
@@ -286,7 +285,8 @@ TEST_F(Sounding, FitsWhenItHadNoSamplesAndKeepsTheScalesOtherwise)
     PData empty = withLine(projectOf({{lineKey(0, 1), {1, 0, 1}, 10}}), lineKey(0, 1),
                            [](PLine& line) { line.setEnabled(false); });
     m_view.setData(empty);
-    EXPECT_FALSE(m_view.plot()->axisAutoScale(QwtPlot::yLeft)) << "the axes stay after a delivery with samples";
+    EXPECT_FALSE(m_view.plot()->axisAutoScale(QwtPlot::yLeft))
+        << "the axes stay after a delivery with samples";
     m_view.setData(smallProject());
     EXPECT_TRUE(m_view.plot()->axisAutoScale(QwtPlot::yLeft)) << "the list was empty";
     click(m_view, "m_autoPushButton");
@@ -436,7 +436,8 @@ TEST(PlotViews, DrawATwoLayerSurvey)
     PProjectionViewWidget projection;
     PSoundingViewWidget sounding;
     PProfilingViewWidget profiling;
-    for (PPlotViewWidget* view : std::initializer_list<PPlotViewWidget*>{&projection, &sounding, &profiling}) {
+    for (PPlotViewWidget* view :
+         std::initializer_list<PPlotViewWidget*>{&projection, &sounding, &profiling}) {
         view->resize(1024, 560);
         view->show();
         view->setData(data);

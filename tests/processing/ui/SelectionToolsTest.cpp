@@ -8,7 +8,6 @@
 
 #include <QMouseEvent>
 #include <QSignalSpy>
-
 #include <qwt_event_pattern.h>
 #include <qwt_plot.h>
 #include <qwt_scale_div.h>
@@ -58,7 +57,8 @@ TEST_F(Machine, ClosesOnlyOnAClickWithinHalfACheckBoxOfTheFirstCorner)
     EXPECT_EQ(m_machine.state(), 0);
 
     // The next press starts anew, wherever it is.
-    EXPECT_THAT(press(first + QPoint(d - 1, d - 1)), ElementsAre(Command::Begin, Command::Append, Command::Append));
+    EXPECT_THAT(press(first + QPoint(d - 1, d - 1)),
+                ElementsAre(Command::Begin, Command::Append, Command::Append));
 }
 
 TEST_F(Machine, TellsWhileDrawingWhetherAClickWouldClose)
@@ -101,7 +101,8 @@ protected:
 
     QPointF plotPoint(QPoint pixel) const
     {
-        return {m_plot.invTransform(QwtPlot::xBottom, pixel.x()), m_plot.invTransform(QwtPlot::yLeft, pixel.y())};
+        return {m_plot.invTransform(QwtPlot::xBottom, pixel.x()),
+                m_plot.invTransform(QwtPlot::yLeft, pixel.y())};
     }
 
     QwtInterval interval(int axis) const { return m_plot.axisScaleDiv(axis).interval(); }

@@ -6,7 +6,6 @@
 
 #include <QComboBox>
 #include <QTabWidget>
-
 #include <qwt_plot.h>
 #include <qwt_plot_intervalcurve.h>
 #include <qwt_scale_div.h>
@@ -63,14 +62,15 @@ TEST(SignalPlot, DrawsEverySampleAsAStepOnTheRecordedTimeAxis)
     ASSERT_EQ(widget.pauseCurves().size(), 2);
     using P = std::pair<double, std::pair<double, double>>;
     EXPECT_THAT(series(widget.pulseCurves().at(0)),
-                ElementsAre(P{1000, {0, 0}}, P{1000, {0, 1}}, P{1020, {0, 1}}, P{1020, {0, 2}}, P{1040, {0, 2}},
-                            P{1040, {0, 3}}, P{1060, {0, 3}}, P{1060, {0, 0}}));
+                ElementsAre(P{1000, {0, 0}}, P{1000, {0, 1}}, P{1020, {0, 1}}, P{1020, {0, 2}},
+                            P{1040, {0, 2}}, P{1040, {0, 3}}, P{1060, {0, 3}}, P{1060, {0, 0}}));
     EXPECT_THAT(series(widget.pauseCurves().at(1)),
                 ElementsAre(P{1400, {0, 0}}, P{1400, {-0.5, 0}}, P{1420, {-0.5, 0}}, P{1420, {-0.25, 0}},
                             P{1440, {-0.25, 0}}, P{1440, {0, 0}}));
     EXPECT_EQ(widget.pulseCurves().at(0)->brush().color(), QColor(Qt::blue));
     EXPECT_EQ(widget.pauseCurves().at(0)->brush().style(), Qt::DiagCrossPattern);
-    EXPECT_THAT(range(widget.plot(), QwtPlot::xBottom), Pair(1000, 1440)) << "from the first pulse, not from 0";
+    EXPECT_THAT(range(widget.plot(), QwtPlot::xBottom), Pair(1000, 1440))
+        << "from the first pulse, not from 0";
     EXPECT_EQ(widget.plot()->axisTitle(QwtPlot::xBottom).text(), "Time [msec]");
 }
 
@@ -171,9 +171,11 @@ TEST(SignalsDialog, LimitsAllThreeRawPlotsAtOnce)
         EXPECT_TRUE(plot->pauseCurves().at(0)->isVisible());
     }
     choose(dialog, "m_showComboBox", "Pulse samples");
-    EXPECT_THAT(range(child<QTabWidget>(dialog, "m_innerTabWidget").widget(1)->findChild<PSignalPlotWidget*>()->plot(),
-                      QwtPlot::yLeft),
-                Pair(-10, 10));
+    EXPECT_THAT(
+        range(
+            child<QTabWidget>(dialog, "m_innerTabWidget").widget(1)->findChild<PSignalPlotWidget*>()->plot(),
+            QwtPlot::yLeft),
+        Pair(-10, 10));
     inner.setCurrentIndex(2);
     choose(dialog, "m_showComboBox", "All samples");
     for (const PSignalPlotWidget* plot : plots)

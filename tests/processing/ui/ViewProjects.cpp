@@ -81,8 +81,8 @@ PData twoLayerProject(int electrodes, int levels)
                 const float depth = 0.25f * 2.0f * spacing * (n + 1);
                 const quint8 gx = quint8(spacing - 1);
                 const float ripple = 1 + 0.03f * std::sin(x * 0.7f + n);
-                lines << LineSpec{lineKey(gx, ++numbers[gx]), {x, 0, depth}, apparent(depth) * ripple,
-                                  (a + n) % 97 == 0};
+                lines << LineSpec{
+                    lineKey(gx, ++numbers[gx]), {x, 0, depth}, apparent(depth) * ripple, (a + n) % 97 == 0};
             }
         }
     }

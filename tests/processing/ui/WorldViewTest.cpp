@@ -25,7 +25,8 @@ class World : public testing::Test
 protected:
     void SetUp() override
     {
-        QObject::connect(&m_view, &PWorldViewWidget::s_shown, &m_view, [this] { ++m_heard; }, Qt::QueuedConnection);
+        QObject::connect(
+            &m_view, &PWorldViewWidget::s_shown, &m_view, [this] { ++m_heard; }, Qt::QueuedConnection);
         EXPECT_EQ(m_view.insidePoints(), nullptr);
         m_view.resize(1024, 560);
         m_view.show();
@@ -73,7 +74,8 @@ TEST_F(World, StartsInFrontOfTheNearEdgeOfTheData)
     const WCamera& camera = m_view.world()->camera();
     // The camera holds the negated eye; the eye of the display frame is world (x, -y, z).
     EXPECT_FLOAT_EQ(-camera.x(), (bounds.minX() + bounds.maxX()) / 2);
-    EXPECT_FLOAT_EQ(camera.y(), bounds.minY() - 2 * (bounds.maxZ() - bounds.minZ())) << "eye in front of minY";
+    EXPECT_FLOAT_EQ(camera.y(), bounds.minY() - 2 * (bounds.maxZ() - bounds.minZ()))
+        << "eye in front of minY";
     EXPECT_FLOAT_EQ(-camera.z(), (bounds.minZ() + bounds.maxZ()) / 2);
     const float unit = std::max(bounds.maxX() - bounds.minX(), bounds.maxY() - bounds.minY()) / 1000;
     EXPECT_FLOAT_EQ(m_view.world()->cameraSpeed(), 8 * unit);
@@ -99,7 +101,8 @@ TEST_F(World, ShowsTheLinesOfSwitchedOnGroupsInsideAndOutsideTheScopeAndTheElect
     lines[lineKey(1, 1)].setActive(false);
     data.setLxLines(lines);
     m_view.setData(data);
-    EXPECT_THAT(m_view.insidePoints()->positions(), testing::ElementsAre(QVector3D(15, 0, 2), QVector3D(20, 0, 2)));
+    EXPECT_THAT(m_view.insidePoints()->positions(),
+                testing::ElementsAre(QVector3D(15, 0, 2), QVector3D(20, 0, 2)));
     EXPECT_THAT(m_view.outsidePoints()->positions(), testing::ElementsAre(QVector3D(5, 0, 2)));
     EXPECT_EQ(m_view.insidePoints()->colors().first(), colorVector(lines[lineKey(0, 3)].color()));
     EXPECT_EQ(m_view.electrodePoints()->positions().size(), 10);
@@ -132,11 +135,16 @@ TEST_F(World, EditsACopyOfTheScopeStepByStep)
         std::function<void(PScope&)> expected;
     };
     const Case cases[] = {
-        {"move x", WControls(step, WControls::X, WControls::Move, 0), [&](PScope& s) { s.setXPosition(s.xPosition() + step); }},
-        {"move y back", WControls(step, WControls::Y, WControls::Move, 1), [&](PScope& s) { s.setYPosition(s.yPosition() - step); }},
-        {"grow x", WControls(step, WControls::X, WControls::Resize, 0), [](PScope& s) { s.setXSize(s.xSize() * 1.01f); }},
-        {"shrink y", WControls(step, WControls::Y, WControls::Resize, 1), [](PScope& s) { s.setYSize(s.ySize() * 0.99f); }},
-        {"rotate by the slider's degrees", WControls(step, WControls::Z, WControls::Rotate, 0), [](PScope& s) { s.setAngle(s.angle() + 8); }},
+        {"move x", WControls(step, WControls::X, WControls::Move, 0),
+         [&](PScope& s) { s.setXPosition(s.xPosition() + step); }},
+        {"move y back", WControls(step, WControls::Y, WControls::Move, 1),
+         [&](PScope& s) { s.setYPosition(s.yPosition() - step); }},
+        {"grow x", WControls(step, WControls::X, WControls::Resize, 0),
+         [](PScope& s) { s.setXSize(s.xSize() * 1.01f); }},
+        {"shrink y", WControls(step, WControls::Y, WControls::Resize, 1),
+         [](PScope& s) { s.setYSize(s.ySize() * 0.99f); }},
+        {"rotate by the slider's degrees", WControls(step, WControls::Z, WControls::Rotate, 0),
+         [](PScope& s) { s.setAngle(s.angle() + 8); }},
         {"turn", WControls(step, WControls::Z, WControls::Turn, 0), [](PScope& s) { s.turn(true); }},
     };
     for (const Case& c : cases) {
@@ -174,9 +182,8 @@ TEST_F(World, AcceptingAChangedScopeBecomesAnUndoableCommand)
     PWorkSpace workSpace(m_data, nullptr);
     QUndoStack stack;
     QObject::connect(&workSpace, &PWorkSpace::s_data, &m_view, &PWorldViewWidget::setData);
-    QObject::connect(&m_view, &PViewWidget::s_scope, &m_view, [&](const PScope& scope) {
-        stack.push(new PScopeCommand(&workSpace, scope, "World"));
-    });
+    QObject::connect(&m_view, &PViewWidget::s_scope, &m_view,
+                     [&](const PScope& scope) { stack.push(new PScopeCommand(&workSpace, scope, "World")); });
     QSignalSpy requests(&m_view, &PViewWidget::s_scope);
 
     control(accept());
@@ -223,7 +230,8 @@ TEST(WorldSurvey, ShowsATwoLayerSurveyFromTheFront)
 {
     PWorldViewWidget view;
     int heard = 0;
-    QObject::connect(&view, &PWorldViewWidget::s_shown, &view, [&heard] { ++heard; }, Qt::QueuedConnection);
+    QObject::connect(
+        &view, &PWorldViewWidget::s_shown, &view, [&heard] { ++heard; }, Qt::QueuedConnection);
     view.resize(1024, 560);
     view.show();
     ASSERT_TRUE(waitUntil([&heard] { return heard == 1; }));
