@@ -1,11 +1,13 @@
 #include "processing/ui/PLevelsPlotItem.h"
 
+#include "processing/ui/PPointsPlotItem.h"
+
 #include <QPainter>
 #include <qwt_scale_map.h>
 
 namespace {
 
-constexpr double dotSize = 5; // pixels, as the symbols of the other curves
+constexpr int dotSize = 5; // pixels, as the symbols of the other curves
 
 } // namespace
 
@@ -34,18 +36,21 @@ QRectF PLevelsPlotItem::boundingRect() const
 void PLevelsPlotItem::draw(QPainter* painter, const QwtScaleMap& xMap, const QwtScaleMap& yMap,
                            const QRectF& /*canvasRect*/) const
 {
+    const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+    if (m_dot.isNull() || !qFuzzyCompare(m_dot.devicePixelRatioF(), ratio))
+        m_dot = dotPixmap(Qt::blue, QPen(Qt::blue), dotSize, ratio);
+    const QSizeF half = m_dot.size() / m_dot.devicePixelRatioF() / 2;
     painter->save();
     painter->setPen(QPen(Qt::blue));
+    painter->setBrush(Qt::NoBrush);
+    QPolygonF line;
     for (const QPolygonF& level : m_levels) {
-        QPolygonF line;
-        line.reserve(level.size());
+        line.resize(0);
         for (const QPointF& point : level)
             line << QPointF(xMap.transform(point.x()), yMap.transform(point.y()));
-        painter->setBrush(Qt::NoBrush);
         painter->drawPolyline(line);
-        painter->setBrush(Qt::blue);
         for (const QPointF& centre : qAsConst(line))
-            painter->drawEllipse(centre, dotSize / 2, dotSize / 2);
+            painter->drawPixmap(QPointF(centre.x() - half.width(), centre.y() - half.height()), m_dot);
     }
     painter->restore();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPixmap>
 #include <QPolygonF>
 #include <QVector>
 #include <qwt_plot_item.h>
@@ -24,5 +25,6 @@ public:
 
 private:
     QVector<QPolygonF> m_levels;
+    mutable QPixmap m_dot; ///< drawn once, copied to every point
     QRectF m_boundingRect;
 };

@@ -3,6 +3,14 @@
 #include <QPainter>
 #include <qwt_scale_map.h>
 
+#include <cmath>
+
+namespace {
+
+constexpr int maximumDots = 4096;
+
+} // namespace
+
 PPointsPlotItem::PPointsPlotItem()
 {
     setItemAttribute(AutoScale, true);
@@ -25,6 +33,7 @@ void PPointsPlotItem::setPoints(const QVector<Point>& points)
 void PPointsPlotItem::setPointSize(int size)
 {
     m_pointSize = size;
+    m_dots.clear();
     itemChanged();
 }
 
@@ -36,17 +45,35 @@ QRectF PPointsPlotItem::boundingRect() const
 void PPointsPlotItem::draw(QPainter* painter, const QwtScaleMap& xMap, const QwtScaleMap& yMap,
                            const QRectF& canvasRect) const
 {
-    const double half = m_pointSize / 2.0;
     const QRectF visible = canvasRect.adjusted(-m_pointSize, -m_pointSize, m_pointSize, m_pointSize);
     const QPen markedPen(Qt::black, m_markedPenWidth, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
-    painter->save();
+    const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+    if (m_dots.size() > maximumDots)
+        m_dots.clear(); // colours of earlier deliveries
     for (const Point& point : m_points) {
         const QPointF centre(xMap.transform(point.position.x()), yMap.transform(point.position.y()));
         if (!visible.contains(centre))
             continue;
-        painter->setPen(point.marked ? markedPen : QPen(Qt::NoPen));
-        painter->setBrush(point.color);
-        painter->drawEllipse(QRectF(centre.x() - half, centre.y() - half, m_pointSize, m_pointSize));
+        const auto key = qMakePair(point.color.rgba(), point.marked);
+        auto dot = m_dots.constFind(key);
+        if (dot == m_dots.constEnd())
+            dot = m_dots.insert(
+                key, dotPixmap(point.color, point.marked ? markedPen : QPen(Qt::NoPen), m_pointSize, ratio));
+        const QSizeF size = dot->size() / dot->devicePixelRatioF();
+        painter->drawPixmap(QPointF(centre.x() - size.width() / 2, centre.y() - size.height() / 2), *dot);
     }
-    painter->restore();
+}
+
+QPixmap dotPixmap(const QColor& fill, const QPen& pen, int size, qreal devicePixelRatio)
+{
+    const int side = size + 2 * int(std::ceil(pen.style() == Qt::NoPen ? 0 : pen.widthF())) + 2;
+    QPixmap pixmap(QSize(side, side) * devicePixelRatio);
+    pixmap.setDevicePixelRatio(devicePixelRatio);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(pen);
+    painter.setBrush(fill);
+    painter.drawEllipse(QRectF((side - size) / 2.0, (side - size) / 2.0, size, size));
+    return pixmap;
 }

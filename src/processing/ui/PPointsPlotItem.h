@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QColor>
+#include <QHash>
+#include <QPen>
+#include <QPixmap>
 #include <QPointF>
 #include <QVector>
 #include <qwt_plot_item.h>
@@ -38,7 +41,13 @@ public:
 
 private:
     QVector<Point> m_points;
+    /// One drawn dot per colour and mark: a hundred thousand points are then as many copies of a pixmap.
+    mutable QHash<QPair<QRgb, bool>, QPixmap> m_dots;
     QRectF m_boundingRect;
     int m_pointSize = 5;
     int m_markedPenWidth = 2;
 };
+
+/// An antialiased filled circle of `size` pixels in `fill`, outlined by `pen`, on a transparent square
+/// pixmap a little larger than the circle. Centre it on the point it stands for.
+QPixmap dotPixmap(const QColor& fill, const QPen& pen, int size, qreal devicePixelRatio);
