@@ -10,6 +10,8 @@ PMainWindowCentralWidget::PMainWindowCentralWidget(const QString& filePath, cons
     setupUi(this);
     m_mainWindow = new PMainWindow(filePath, data, this);
     m_mainWindow->setObjectName("m_mainWindow");
+    // A main window is a window of its own unless told otherwise.
+    m_mainWindow->setWindowFlags(Qt::Widget);
     verticalLayout->addWidget(m_mainWindow);
 }
 

@@ -19,7 +19,7 @@ PData sampleProject(int perGroup)
             line.setActive(true);
             line.setEnabled(true);
             line.setArrangement(0);
-            line.setTimeStamp(QDateTime(QDate(2026, 1 + n % 2, 31 - n), QTime(10, 0, n)));
+            line.setTimeStamp(QDateTime(QDate(2026, 1 + n % 2, 28 - n), QTime(10, 0, n)));
             line.setReceiverChannel(quint8(n + 1));
             line.setAHub(0);
             line.setBHub(0);
