@@ -1,5 +1,6 @@
 #include "MenuAnswer.h"
 #include "ViewProjects.h"
+#include "processing/ui/PGroupsViewWidget.h"
 #include "processing/ui/PLevelsPlotItem.h"
 #include "processing/ui/PPlotMagnifier.h"
 #include "processing/ui/PPlotPolygonPicker.h"
@@ -8,12 +9,16 @@
 #include "processing/ui/PProfilingViewWidget.h"
 #include "processing/ui/PProjectionViewWidget.h"
 #include "processing/ui/PSoundingViewWidget.h"
+#include "processing/ui/PWorldViewWidget.h"
 #include "support/Gui.h"
+#include "support/Operator.h"
+#include "widgets/dialogs/HelpDialog.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QSlider>
+#include <QTextBrowser>
 #include <qwt_plot.h>
 #include <qwt_plot_curve.h>
 #include <qwt_plot_rescaler.h>
@@ -450,6 +455,29 @@ TEST(PlotViews, DrawATwoLayerSurvey)
     for (const QPolygonF& level : profiling.levelsItem()->levels())
         profiled += level.size();
     EXPECT_EQ(profiled, data.lxLines().size());
+}
+
+TEST(ViewsHelp, EachViewOpensItsOwnPage)
+{
+    const std::pair<std::function<QWidget*()>, QString> views[] = {
+        {[] { return new PGroupsViewWidget; }, "Groups"},
+        {[] { return new PProjectionViewWidget; }, "Projection"},
+        {[] { return new PSoundingViewWidget; }, "Sounding"},
+        {[] { return new PProfilingViewWidget; }, "Profiling"},
+        {[] { return new PWorldViewWidget; }, "World"},
+    };
+    for (const auto& [make, heading] : views) {
+        const std::unique_ptr<QWidget> view(make());
+        view->show();
+        Operator user;
+        user.expect<HelpDialog>([heading = heading](HelpDialog& dialog) {
+            EXPECT_TRUE(child<QTextBrowser>(dialog).toPlainText().contains("\n" + heading + "\n"))
+                << qPrintable(heading);
+            dialog.reject();
+        });
+        click(*view, "m_helpToolButton");
+        EXPECT_TRUE(user.isDone()) << qPrintable(heading);
+    }
 }
 
 } // namespace
