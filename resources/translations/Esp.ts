@@ -134,6 +134,25 @@
     </message>
 </context>
 <context>
+    <name>PContextMenu</name>
+    <message>
+        <source>Disable</source>
+        <translation>Deshabilitar</translation>
+    </message>
+    <message>
+        <source>Mark</source>
+        <translation>Marcar</translation>
+    </message>
+    <message>
+        <source>Unmark</source>
+        <translation>Desmarcar</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+</context>
+<context>
     <name>PDataMaker</name>
     <message>
         <source>can not find %1 electrode &quot;%2&quot; in electrodes arrangement</source>
@@ -146,6 +165,24 @@
     <message>
         <source>Can not add more data to this project</source>
         <translation>No se pueden añadir más datos a este proyecto</translation>
+    </message>
+</context>
+<context>
+    <name>PGroupWidget</name>
+    <message>
+        <source>Info</source>
+        <translation>Información</translation>
+    </message>
+    <message>
+        <source>Solo</source>
+        <translation>Solo</translation>
+    </message>
+</context>
+<context>
+    <name>PGroupsViewWidget</name>
+    <message>
+        <source>All</source>
+        <translation>Todos</translation>
     </message>
 </context>
 <context>
@@ -253,6 +290,231 @@
     <message>
         <source>Coefficient of variation</source>
         <translation>Coeficiente de variación</translation>
+    </message>
+</context>
+<context>
+    <name>PProcessedSignalPlotWidget</name>
+    <message>
+        <source>Time</source>
+        <translation>Tiempo</translation>
+    </message>
+    <message>
+        <source>msec</source>
+        <translation>ms</translation>
+    </message>
+    <message>
+        <source>Input voltage</source>
+        <translation>Tensión de entrada</translation>
+    </message>
+    <message>
+        <source>mV</source>
+        <translation>mV</translation>
+    </message>
+</context>
+<context>
+    <name>PProfilingViewWidget</name>
+    <message>
+        <source>Scale factor:</source>
+        <translation>Factor de escala:</translation>
+    </message>
+    <message>
+        <source>Aspect ratio:</source>
+        <translation>Relación de aspecto:</translation>
+    </message>
+    <message>
+        <source>Selection:</source>
+        <translation>Selección:</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Rectángulo</translation>
+    </message>
+    <message>
+        <source>Polygon</source>
+        <translation>Polígono</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>Distancia</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>Pseudo-depth</source>
+        <translation>Pseudoprofundidad</translation>
+    </message>
+</context>
+<context>
+    <name>PProjectionViewWidget</name>
+    <message>
+        <source>Points size:</source>
+        <translation>Tamaño de puntos:</translation>
+    </message>
+    <message>
+        <source>Selection:</source>
+        <translation>Selección:</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Rectángulo</translation>
+    </message>
+    <message>
+        <source>Polygon</source>
+        <translation>Polígono</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>Distancia</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>Pseudo-depth</source>
+        <translation>Pseudoprofundidad</translation>
+    </message>
+</context>
+<context>
+    <name>PSignalPlotWidget</name>
+    <message>
+        <source>Time</source>
+        <translation>Tiempo</translation>
+    </message>
+    <message>
+        <source>msec</source>
+        <translation>ms</translation>
+    </message>
+</context>
+<context>
+    <name>PSignalsDialog</name>
+    <message>
+        <source>Signals</source>
+        <translation>Señales</translation>
+    </message>
+    <message>
+        <source>Raw data</source>
+        <translation>Datos brutos</translation>
+    </message>
+    <message>
+        <source>Pulse samples</source>
+        <translation>Muestras de pulso</translation>
+    </message>
+    <message>
+        <source>Pause samples</source>
+        <translation>Muestras de pausa</translation>
+    </message>
+    <message>
+        <source>Show:</source>
+        <translation>Mostrar:</translation>
+    </message>
+    <message>
+        <source>IP curve</source>
+        <translation>Curva PI</translation>
+    </message>
+    <message>
+        <source>All samples</source>
+        <translation>Todas las muestras</translation>
+    </message>
+    <message>
+        <source>Input voltage</source>
+        <translation>Tensión de entrada</translation>
+    </message>
+    <message>
+        <source>mV</source>
+        <translation>mV</translation>
+    </message>
+    <message>
+        <source>Output current</source>
+        <translation>Corriente de salida</translation>
+    </message>
+    <message>
+        <source>mA</source>
+        <translation>mA</translation>
+    </message>
+    <message>
+        <source>Output voltage</source>
+        <translation>Tensión de salida</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>V</translation>
+    </message>
+</context>
+<context>
+    <name>PSoundingViewWidget</name>
+    <message>
+        <source>Selection:</source>
+        <translation>Selección:</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Rectángulo</translation>
+    </message>
+    <message>
+        <source>Polygon</source>
+        <translation>Polígono</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>UNAVAILABLE</source>
+        <translation>NO DISPONIBLE</translation>
+    </message>
+    <message>
+        <source>Pseudo-depth</source>
+        <translation>Pseudoprofundidad</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>m</translation>
+    </message>
+</context>
+<context>
+    <name>PWorldViewWidget</name>
+    <message>
+        <source>Return</source>
+        <translation>Volver</translation>
+    </message>
+    <message>
+        <source>Mode:</source>
+        <translation>Modo:</translation>
+    </message>
+    <message>
+        <source>Fly</source>
+        <translation>Vuelo</translation>
+    </message>
+    <message>
+        <source>Scope</source>
+        <translation>Ámbito</translation>
+    </message>
+    <message>
+        <source>Speed:</source>
+        <translation>Velocidad:</translation>
+    </message>
+    <message>
+        <source>Outside</source>
+        <translation>Exterior</translation>
+    </message>
+    <message>
+        <source>Bounds</source>
+        <translation>Límites</translation>
+    </message>
+    <message>
+        <source>Electrodes</source>
+        <translation>Electrodos</translation>
     </message>
 </context>
 <context>

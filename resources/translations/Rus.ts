@@ -134,6 +134,25 @@
     </message>
 </context>
 <context>
+    <name>PContextMenu</name>
+    <message>
+        <source>Disable</source>
+        <translation>Отключить</translation>
+    </message>
+    <message>
+        <source>Mark</source>
+        <translation>Отметить</translation>
+    </message>
+    <message>
+        <source>Unmark</source>
+        <translation>Снять отметку</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Копировать</translation>
+    </message>
+</context>
+<context>
     <name>PDataMaker</name>
     <message>
         <source>can not find %1 electrode &quot;%2&quot; in electrodes arrangement</source>
@@ -146,6 +165,24 @@
     <message>
         <source>Can not add more data to this project</source>
         <translation>В этот проект нельзя добавить больше данных</translation>
+    </message>
+</context>
+<context>
+    <name>PGroupWidget</name>
+    <message>
+        <source>Info</source>
+        <translation>Информация</translation>
+    </message>
+    <message>
+        <source>Solo</source>
+        <translation>Соло</translation>
+    </message>
+</context>
+<context>
+    <name>PGroupsViewWidget</name>
+    <message>
+        <source>All</source>
+        <translation>Все</translation>
     </message>
 </context>
 <context>
@@ -253,6 +290,231 @@
     <message>
         <source>Coefficient of variation</source>
         <translation>Коэффициент вариации</translation>
+    </message>
+</context>
+<context>
+    <name>PProcessedSignalPlotWidget</name>
+    <message>
+        <source>Time</source>
+        <translation>Время</translation>
+    </message>
+    <message>
+        <source>msec</source>
+        <translation>мс</translation>
+    </message>
+    <message>
+        <source>Input voltage</source>
+        <translation>Входное напряжение</translation>
+    </message>
+    <message>
+        <source>mV</source>
+        <translation>мВ</translation>
+    </message>
+</context>
+<context>
+    <name>PProfilingViewWidget</name>
+    <message>
+        <source>Scale factor:</source>
+        <translation>Масштаб:</translation>
+    </message>
+    <message>
+        <source>Aspect ratio:</source>
+        <translation>Соотношение сторон:</translation>
+    </message>
+    <message>
+        <source>Selection:</source>
+        <translation>Выделение:</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Прямоугольник</translation>
+    </message>
+    <message>
+        <source>Polygon</source>
+        <translation>Многоугольник</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Авто</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>Расстояние</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>м</translation>
+    </message>
+    <message>
+        <source>Pseudo-depth</source>
+        <translation>Псевдоглубина</translation>
+    </message>
+</context>
+<context>
+    <name>PProjectionViewWidget</name>
+    <message>
+        <source>Points size:</source>
+        <translation>Размер точек:</translation>
+    </message>
+    <message>
+        <source>Selection:</source>
+        <translation>Выделение:</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Прямоугольник</translation>
+    </message>
+    <message>
+        <source>Polygon</source>
+        <translation>Многоугольник</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Авто</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>Расстояние</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>м</translation>
+    </message>
+    <message>
+        <source>Pseudo-depth</source>
+        <translation>Псевдоглубина</translation>
+    </message>
+</context>
+<context>
+    <name>PSignalPlotWidget</name>
+    <message>
+        <source>Time</source>
+        <translation>Время</translation>
+    </message>
+    <message>
+        <source>msec</source>
+        <translation>мс</translation>
+    </message>
+</context>
+<context>
+    <name>PSignalsDialog</name>
+    <message>
+        <source>Signals</source>
+        <translation>Сигналы</translation>
+    </message>
+    <message>
+        <source>Raw data</source>
+        <translation>Исходные данные</translation>
+    </message>
+    <message>
+        <source>Pulse samples</source>
+        <translation>Отсчёты импульса</translation>
+    </message>
+    <message>
+        <source>Pause samples</source>
+        <translation>Отсчёты паузы</translation>
+    </message>
+    <message>
+        <source>Show:</source>
+        <translation>Показать:</translation>
+    </message>
+    <message>
+        <source>IP curve</source>
+        <translation>Кривая ВП</translation>
+    </message>
+    <message>
+        <source>All samples</source>
+        <translation>Все отсчёты</translation>
+    </message>
+    <message>
+        <source>Input voltage</source>
+        <translation>Входное напряжение</translation>
+    </message>
+    <message>
+        <source>mV</source>
+        <translation>мВ</translation>
+    </message>
+    <message>
+        <source>Output current</source>
+        <translation>Выходной ток</translation>
+    </message>
+    <message>
+        <source>mA</source>
+        <translation>мА</translation>
+    </message>
+    <message>
+        <source>Output voltage</source>
+        <translation>Выходное напряжение</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>В</translation>
+    </message>
+</context>
+<context>
+    <name>PSoundingViewWidget</name>
+    <message>
+        <source>Selection:</source>
+        <translation>Выделение:</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Прямоугольник</translation>
+    </message>
+    <message>
+        <source>Polygon</source>
+        <translation>Многоугольник</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Авто</translation>
+    </message>
+    <message>
+        <source>UNAVAILABLE</source>
+        <translation>НЕДОСТУПНО</translation>
+    </message>
+    <message>
+        <source>Pseudo-depth</source>
+        <translation>Псевдоглубина</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>м</translation>
+    </message>
+</context>
+<context>
+    <name>PWorldViewWidget</name>
+    <message>
+        <source>Return</source>
+        <translation>Возврат</translation>
+    </message>
+    <message>
+        <source>Mode:</source>
+        <translation>Режим:</translation>
+    </message>
+    <message>
+        <source>Fly</source>
+        <translation>Полёт</translation>
+    </message>
+    <message>
+        <source>Scope</source>
+        <translation>Область</translation>
+    </message>
+    <message>
+        <source>Speed:</source>
+        <translation>Скорость:</translation>
+    </message>
+    <message>
+        <source>Outside</source>
+        <translation>Вне области</translation>
+    </message>
+    <message>
+        <source>Bounds</source>
+        <translation>Границы</translation>
+    </message>
+    <message>
+        <source>Electrodes</source>
+        <translation>Электроды</translation>
     </message>
 </context>
 <context>

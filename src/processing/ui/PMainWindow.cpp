@@ -7,17 +7,24 @@
 #include "processing/export/ProjectExports.h"
 #include "processing/ui/PAbsoluteCommand.h"
 #include "processing/ui/PActiveCommand.h"
+#include "processing/ui/PColorsViewWidget.h"
 #include "processing/ui/PEnableCommand.h"
 #include "processing/ui/PFilterCommand.h"
 #include "processing/ui/PFilterDialog.h"
 #include "processing/ui/PGarlandWidget.h"
+#include "processing/ui/PGroupsViewWidget.h"
 #include "processing/ui/PMarkCommand.h"
 #include "processing/ui/POptionsDialog.h"
+#include "processing/ui/PProfilingViewWidget.h"
+#include "processing/ui/PProjectionViewWidget.h"
 #include "processing/ui/PScopeCommand.h"
+#include "processing/ui/PSignalsDialog.h"
 #include "processing/ui/PSoloCommand.h"
+#include "processing/ui/PSoundingViewWidget.h"
 #include "processing/ui/PTableViewWidget.h"
 #include "processing/ui/PTargets.h"
 #include "processing/ui/PWorkSpace.h"
+#include "processing/ui/PWorldViewWidget.h"
 #include "widgets/SaveFlow.h"
 #include "widgets/dialogs/HelpDialog.h"
 #include "widgets/dialogs/MsgBox.h"
@@ -63,13 +70,30 @@ PMainWindow::PMainWindow(const QString& filePath, const PData& data, QWidget* pa
     m_undoView = new QUndoView(m_undoStack);
     m_historyTab->layout()->addWidget(m_undoView);
 
+    m_worldViewWidget = new PWorldViewWidget;
+    m_groupsViewWidget = new PGroupsViewWidget;
     m_tableViewWidget = new PTableViewWidget;
+    m_projectionViewWidget = new PProjectionViewWidget;
+    m_soundingViewWidget = new PSoundingViewWidget;
+    m_profilingViewWidget = new PProfilingViewWidget;
+    m_colorsViewWidget = new PColorsViewWidget;
+    m_worldTab->layout()->addWidget(m_worldViewWidget);
+    m_groupsTab->layout()->addWidget(m_groupsViewWidget);
     m_tableTab->layout()->addWidget(m_tableViewWidget);
+    m_projectionTab->layout()->addWidget(m_projectionViewWidget);
+    m_soundingTab->layout()->addWidget(m_soundingViewWidget);
+    m_profilingTab->layout()->addWidget(m_profilingViewWidget);
+    m_horizontalLayout->addWidget(m_colorsViewWidget);
 
     connect(m_helpToolButton, &QToolButton::clicked, this, [] { showHelp("PMainWindow"); });
-    // The views get their first data once the window is on the screen, after its show event.
-    m_tabWidget->installEventFilter(this);
-    connectView(m_tableViewWidget);
+    // Queued, so that the data come after the World view's show event has been handled.
+    connect(m_worldViewWidget, &PWorldViewWidget::s_shown, this, &PMainWindow::start, Qt::QueuedConnection);
+    const std::initializer_list<PViewWidget*> views = {m_worldViewWidget,      m_groupsViewWidget,
+                                                       m_tableViewWidget,      m_projectionViewWidget,
+                                                       m_soundingViewWidget,   m_profilingViewWidget,
+                                                       m_colorsViewWidget};
+    for (PViewWidget* view : views)
+        connectView(view);
 
     connect(m_saveAction, &QAction::triggered, this, &PMainWindow::save);
     connect(m_saveAsAction, &QAction::triggered, this, &PMainWindow::saveAs);
@@ -97,7 +121,6 @@ PMainWindow::~PMainWindow()
 {
     // The stack's commands go with it, and each undo of theirs would otherwise reach a window half gone.
     m_undoStack->disconnect(this);
-    m_tabWidget->removeEventFilter(this);
     delete m_filterDialog;
 }
 
@@ -106,17 +129,12 @@ const PData& PMainWindow::data() const
     return m_workSpace->data();
 }
 
-bool PMainWindow::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == m_tabWidget && event->type() == QEvent::Show && !m_started) {
-        m_started = true;
-        QMetaObject::invokeMethod(this, &PMainWindow::start, Qt::QueuedConnection);
-    }
-    return QMainWindow::eventFilter(watched, event);
-}
-
 void PMainWindow::start()
 {
+    // Only the first showing of the World view starts the flow; later ones change nothing.
+    if (m_started)
+        return;
+    m_started = true;
     connect(m_targetsComboBox, &QComboBox::currentTextChanged, this,
             [this] { m_workSpace->setTarget(m_targetsComboBox->currentIndex()); });
     // The first caption makes index 0 current, which sends the first data to every view.
@@ -143,6 +161,7 @@ void PMainWindow::connectView(PViewWidget* view)
     connect(view, &PViewWidget::s_mark, this, &PMainWindow::on_mark);
     connect(view, &PViewWidget::s_scope, this, &PMainWindow::on_scope);
     connect(view, &PViewWidget::s_solo, this, &PMainWindow::on_solo);
+    connect(view, &PViewWidget::s_signals, this, &PMainWindow::on_signals);
     connect(view, &PViewWidget::s_update, m_workSpace, &PWorkSpace::update);
 }
 
@@ -219,6 +238,15 @@ void PMainWindow::on_solo(uchar gx)
             return;
     }
     m_undoStack->push(new PSoloCommand(m_workSpace, gx, sourceName(sender())));
+}
+
+void PMainWindow::on_signals(uint lx)
+{
+    const PLine line = data().lxLines().value(lx);
+    PSignalsDialog dialog(data().sxInputVoltageSignals().value(line.sxInputVoltage()),
+                          data().sxOutputCurrentSignals().value(line.sxOutputCurrent()),
+                          data().sxOutputVoltageSignals().value(line.sxOutputVoltage()));
+    dialog.exec();
 }
 
 void PMainWindow::on_resetScopeAction()

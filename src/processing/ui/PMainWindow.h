@@ -7,8 +7,14 @@
 
 #include <functional>
 
+class PColorsViewWidget;
 class PFilterDialog;
+class PGroupsViewWidget;
+class PProfilingViewWidget;
+class PProjectionViewWidget;
+class PSoundingViewWidget;
 class PTableViewWidget;
+class PWorldViewWidget;
 class PViewWidget;
 class PWorkSpace;
 class QTextStream;
@@ -17,7 +23,7 @@ class QUndoView;
 
 /// The processing window: the views of one project's working copy, the undo history of its edits, saving and
 /// the exports. Views only ask; every edit is a command on the undo stack, and every change of the working
-/// copy reaches all views at once. The views get their first data once the window is first shown.
+/// copy reaches all views at once. The views get their first data when the World view is first shown.
 ///
 /// The window is marked modified by every move of the history, also one made in the History tab, and
 /// unmarked only by a successful save.
@@ -39,9 +45,6 @@ public:
     bool save();
     void saveAs();
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     using Export = std::function<void(QTextStream& out, const QString& title)>;
 
@@ -56,6 +59,7 @@ private:
     void on_copy(const QSet<quint32>& lxs);
     void on_scope(const PScope& scope);
     void on_solo(uchar gx);
+    void on_signals(uint lx);
     void on_resetScopeAction();
     void on_unmarkAllAction();
     void on_filterAction();
@@ -77,6 +81,12 @@ private:
     PWorkSpace* m_workSpace;
     QUndoStack* m_undoStack;
     QUndoView* m_undoView;
+    PWorldViewWidget* m_worldViewWidget;
+    PGroupsViewWidget* m_groupsViewWidget;
     PTableViewWidget* m_tableViewWidget;
+    PProjectionViewWidget* m_projectionViewWidget;
+    PSoundingViewWidget* m_soundingViewWidget;
+    PProfilingViewWidget* m_profilingViewWidget;
+    PColorsViewWidget* m_colorsViewWidget;
     PFilterDialog* m_filterDialog = nullptr;
 };
