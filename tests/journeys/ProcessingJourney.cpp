@@ -85,8 +85,8 @@ TEST_F(ProcessingJourney, ASessionBecomesAProjectThatIsEditedSavedAndExported)
         EXPECT_EQ(processing.data().lxLines().value(line.key()).isEnabled(), line->isEnabled());
         EXPECT_EQ(processing.data().lxLines().value(line.key()).resistivity(), line->resistivity());
     }
-    for (const char* tab : {"m_worldTab", "m_groupsTab", "m_projectionTab", "m_soundingTab", "m_profilingTab",
-                            "m_historyTab"})
+    for (const char* tab :
+         {"m_worldTab", "m_groupsTab", "m_projectionTab", "m_soundingTab", "m_profilingTab", "m_historyTab"})
         showTab(tab);
 
     user.expectSave("Line1");

@@ -48,6 +48,7 @@ void openProcessing(MainWindow& window)
     auto* menu = window.open<Menu>();
     window.route(menu, &Menu::s_newEriProject,
                  [](MainWindow& window) { routeProjectScreen(window, window.open<ProjectScreen>()); });
-    window.route(menu, &Menu::s_modifyEriProject, [](MainWindow& window) { openProjectWizard(window, true); });
+    window.route(menu, &Menu::s_modifyEriProject,
+                 [](MainWindow& window) { openProjectWizard(window, true); });
     window.route(menu, &Menu::s_openEriProject, [](MainWindow& window) { openProjectWizard(window, false); });
 }

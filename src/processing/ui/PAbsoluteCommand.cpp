@@ -9,7 +9,8 @@ PAbsoluteCommand::PAbsoluteCommand(PWorkSpace* workSpace, const QSet<quint32>& l
     : PUndoCommand(workSpace, source, parent)
     , m_lxs(lxs)
 {
-    setText(QString("%1: %2").arg(m_source, QObject::tr("Absolute %1 resistivity value(s)").arg(m_lxs.size())));
+    setText(
+        QString("%1: %2").arg(m_source, QObject::tr("Absolute %1 resistivity value(s)").arg(m_lxs.size())));
 }
 
 void PAbsoluteCommand::redo()

@@ -4,8 +4,8 @@
 
 #include <QObject>
 
-PActiveCommand::PActiveCommand(PWorkSpace* workSpace, const QSet<quint8>& gxs, bool active, const QString& source,
-                               QUndoCommand* parent)
+PActiveCommand::PActiveCommand(PWorkSpace* workSpace, const QSet<quint8>& gxs, bool active,
+                               const QString& source, QUndoCommand* parent)
     : PUndoCommand(workSpace, source, parent)
     , m_gxs(gxs)
     , m_active(active)

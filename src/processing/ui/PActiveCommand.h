@@ -4,7 +4,8 @@
 
 #include <QSet>
 
-/// Switches data groups on or off. Undo sets the opposite state on the whole set, so callers pass only groups whose state changes.
+/// Switches data groups on or off. Undo sets the opposite state on the whole set, so callers pass only groups
+/// whose state changes.
 class PActiveCommand : public PUndoCommand
 {
 public:

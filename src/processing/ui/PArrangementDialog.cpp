@@ -44,9 +44,10 @@ PArrangementDialog::PArrangementDialog(const Positions& hubsElectrodesPositions,
     for (const auto& electrodes : hubsElectrodesPositions)
         rows += electrodes.size();
     const QString metres = tr("m");
-    m_dataTableWidget = new DataTableWidget({tr("Hub"), tr("Electrode"), QString("X [%1]").arg(metres),
-                                             QString("Y [%1]").arg(metres), QString("Z [%1]").arg(metres)},
-                                            greenBrush.color(), quint16(rows), false, 0, m_scrollAreaWidgetContents);
+    m_dataTableWidget =
+        new DataTableWidget({tr("Hub"), tr("Electrode"), QString("X [%1]").arg(metres),
+                             QString("Y [%1]").arg(metres), QString("Z [%1]").arg(metres)},
+                            greenBrush.color(), quint16(rows), false, 0, m_scrollAreaWidgetContents);
     m_verticalLayout->addWidget(m_dataTableWidget);
     showPositions(m_hubsElectrodesPositions);
     setUpLargeDialog(this);
@@ -214,15 +215,14 @@ void PArrangementDialog::accept()
         // Exact equality, not the centimetre of the hash: the set only uses the hash to find candidates.
         if (seen.contains(electrode.position)) {
             const QVector3D& p = electrode.position;
-            showMessage(QString("%1,\n%2")
-                            .arg(QString("%1:%2 = %3:%4")
-                                     .arg(tr("Hub"), tr("Electrode"))
-                                     .arg(electrode.hub + 1)
-                                     .arg(electrode.electrode),
-                                 tr("electrode position (%1, %2, %3) already exists")
-                                     .arg(double(p.x()), 0, 'f', 2)
-                                     .arg(double(p.y()), 0, 'f', 2)
-                                     .arg(double(p.z()), 0, 'f', 2)));
+            showMessage(QString("%1,\n%2").arg(QString("%1:%2 = %3:%4")
+                                                   .arg(tr("Hub"), tr("Electrode"))
+                                                   .arg(electrode.hub + 1)
+                                                   .arg(electrode.electrode),
+                                               tr("electrode position (%1, %2, %3) already exists")
+                                                   .arg(double(p.x()), 0, 'f', 2)
+                                                   .arg(double(p.y()), 0, 'f', 2)
+                                                   .arg(double(p.z()), 0, 'f', 2)));
             return;
         }
         seen.insert(electrode.position);

@@ -8,8 +8,8 @@
 class PDataThread;
 
 /// Recomputes a project on the worker thread while the operator waits. Accepted when the run came to its end;
-/// rejected when the operator stopped it with Cancel, the close button or Escape. Whatever ends it, the thread
-/// has stopped before the dialog goes on, so it never outlives the dialog.
+/// rejected when the operator stopped it with Cancel, the close button or Escape. Whatever ends it, the
+/// thread has stopped before the dialog goes on, so it never outlives the dialog.
 class PDataThreadDialog : public QDialog, private Ui::PDataThreadDialog
 {
     Q_OBJECT

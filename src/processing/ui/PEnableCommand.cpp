@@ -4,8 +4,8 @@
 
 #include <QObject>
 
-PEnableCommand::PEnableCommand(PWorkSpace* workSpace, const QSet<quint32>& lxs, bool enable, const QString& source,
-                               QUndoCommand* parent)
+PEnableCommand::PEnableCommand(PWorkSpace* workSpace, const QSet<quint32>& lxs, bool enable,
+                               const QString& source, QUndoCommand* parent)
     : PUndoCommand(workSpace, source, parent)
     , m_lxs(lxs)
     , m_enable(enable)

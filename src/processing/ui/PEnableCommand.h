@@ -4,7 +4,8 @@
 
 #include <QSet>
 
-/// Enables or disables lines. Undo sets the opposite state on the whole set, so callers pass only lines whose state changes.
+/// Enables or disables lines. Undo sets the opposite state on the whole set, so callers pass only lines whose
+/// state changes.
 class PEnableCommand : public PUndoCommand
 {
 public:

@@ -34,12 +34,15 @@ PEriProjectCentralWidget::PEriProjectCentralWidget(QWidget* parent)
     setupUi(this);
     styleLabel(m_fileNameLabel, true, false, Qt::AlignLeft | Qt::AlignVCenter, greenBrush.color());
     setUpScrollArea(m_scrollArea, false);
-    connect(m_loadEriSessionPushButton, &QPushButton::clicked, this, &PEriProjectCentralWidget::s_loadEriSession);
-    connect(m_saveEriProjectPushButton, &QPushButton::clicked, this, &PEriProjectCentralWidget::saveEriProject);
+    connect(m_loadEriSessionPushButton, &QPushButton::clicked, this,
+            &PEriProjectCentralWidget::s_loadEriSession);
+    connect(m_saveEriProjectPushButton, &QPushButton::clicked, this,
+            &PEriProjectCentralWidget::saveEriProject);
     connectHelp(m_helpToolButton, this);
 }
 
-PEriProjectCentralWidget::PEriProjectCentralWidget(const PData& data, const QString& fileName, QWidget* parent)
+PEriProjectCentralWidget::PEriProjectCentralWidget(const PData& data, const QString& fileName,
+                                                   QWidget* parent)
     : PEriProjectCentralWidget(parent)
 {
     m_data = data;

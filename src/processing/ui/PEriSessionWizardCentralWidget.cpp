@@ -16,17 +16,16 @@ const QString qrxExtension = QStringLiteral(".qrx");
 } // namespace
 
 PEriSessionWizardCentralWidget::PEriSessionWizardCentralWidget(QWidget* parent)
-    : FileListCentralWidget(tr("Load ERI session"), {sessionsDirectory, eriSessionExtension, tr("ERI sessions")},
-                            parent)
+    : FileListCentralWidget(tr("Load ERI session"),
+                            {sessionsDirectory, eriSessionExtension, tr("ERI sessions")}, parent)
     , m_qrxPushButton(new QPushButton(tr("QRX"), this))
 {
     m_qrxPushButton->setObjectName("m_qrxPushButton");
     m_buttonsLayout->insertWidget(1, m_qrxPushButton);
     setTabOrder(m_helpToolButton, m_qrxPushButton);
     setTabOrder(m_qrxPushButton, m_browsePushButton);
-    connect(m_qrxPushButton, &QPushButton::clicked, this, [this] {
-        readQrxFiles(FileDialog::askFilesToOpen(tr("QRX files"), qrxExtension, false));
-    });
+    connect(m_qrxPushButton, &QPushButton::clicked, this,
+            [this] { readQrxFiles(FileDialog::askFilesToOpen(tr("QRX files"), qrxExtension, false)); });
 }
 
 void PEriSessionWizardCentralWidget::browse()

@@ -4,8 +4,8 @@
 
 #include <QObject>
 
-PFilterCommand::PFilterCommand(PWorkSpace* workSpace, const QVector<PFilter>& filters, bool andLogic, bool remove,
-                               const QString& source, QUndoCommand* parent)
+PFilterCommand::PFilterCommand(PWorkSpace* workSpace, const QVector<PFilter>& filters, bool andLogic,
+                               bool remove, const QString& source, QUndoCommand* parent)
     : PUndoCommand(workSpace, source, parent)
     , m_filters(filters)
     , m_andLogic(andLogic)
@@ -15,8 +15,8 @@ PFilterCommand::PFilterCommand(PWorkSpace* workSpace, const QVector<PFilter>& fi
     for (const PFilter& filter : m_filters)
         rules.append(filter.text());
     const QString joint = andLogic ? QObject::tr("and") : QObject::tr("or");
-    setText(QString("%1: %2%3").arg(m_source, remove ? QObject::tr("Remove") : QObject::tr("Keep"),
-                                     rules.join(joint)));
+    setText(QString("%1: %2%3")
+                .arg(m_source, remove ? QObject::tr("Remove") : QObject::tr("Keep"), rules.join(joint)));
 }
 
 void PFilterCommand::redo()

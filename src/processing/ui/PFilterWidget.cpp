@@ -37,7 +37,8 @@ PFilterWidget::PFilterWidget(int index, QWidget* parent)
     m_filterCheckBox->setText(QString("%1 %2").arg(m_filterCheckBox->text()).arg(index + 1));
     m_filterCheckBox->setChecked(index == 0);
     for (int id : filterIds())
-        m_headersComboBox->addItem(QString("%1 (%2)").arg(PHeaders::names().value(id), PHeaders::captions().value(id)));
+        m_headersComboBox->addItem(
+            QString("%1 (%2)").arg(PHeaders::names().value(id), PHeaders::captions().value(id)));
     connect(m_filterCheckBox, &QCheckBox::clicked, this, &PFilterWidget::applyCheckState);
     applyCheckState();
 }

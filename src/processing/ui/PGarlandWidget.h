@@ -22,7 +22,8 @@ public:
     void appendGarland(const PData::Lines& lines, quint32 lx);
 
     /// The drawing alone.
-    static QString garland(const PData::Lines& lines, quint32 lx, int cellCount, int cellWidth, int cellLength);
+    static QString garland(const PData::Lines& lines, quint32 lx, int cellCount, int cellWidth,
+                           int cellLength);
 
 private:
     explicit PGarlandWidget(QWidget* parent = nullptr);

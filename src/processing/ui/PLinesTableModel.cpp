@@ -65,7 +65,8 @@ void PLinesTableModel::sortBy(int id, Qt::SortOrder order)
         if (id == PHeaders::LineIdentifier)
             return ascending ? a < b : a > b;
         if (id == PHeaders::Timestamp)
-            return ascending ? first.timeStamp() < second.timeStamp() : first.timeStamp() > second.timeStamp();
+            return ascending ? first.timeStamp() < second.timeStamp()
+                             : first.timeStamp() > second.timeStamp();
         const double x = PHeaders::value(first, id);
         const double y = PHeaders::value(second, id);
         if (std::isnan(x) || std::isnan(y))

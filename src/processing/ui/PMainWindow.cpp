@@ -88,10 +88,9 @@ PMainWindow::PMainWindow(const QString& filePath, const PData& data, QWidget* pa
     connect(m_helpToolButton, &QToolButton::clicked, this, [] { showHelp("PMainWindow"); });
     // Queued, so that the data come after the World view's show event has been handled.
     connect(m_worldViewWidget, &PWorldViewWidget::s_shown, this, &PMainWindow::start, Qt::QueuedConnection);
-    const std::initializer_list<PViewWidget*> views = {m_worldViewWidget,      m_groupsViewWidget,
-                                                       m_tableViewWidget,      m_projectionViewWidget,
-                                                       m_soundingViewWidget,   m_profilingViewWidget,
-                                                       m_colorsViewWidget};
+    const std::initializer_list<PViewWidget*> views = {
+        m_worldViewWidget,    m_groupsViewWidget,    m_tableViewWidget, m_projectionViewWidget,
+        m_soundingViewWidget, m_profilingViewWidget, m_colorsViewWidget};
     for (PViewWidget* view : views)
         connectView(view);
 
@@ -342,8 +341,8 @@ bool PMainWindow::save()
 
 void PMainWindow::saveAs()
 {
-    const std::optional<SaveTarget> target =
-        SaveFlow::askTarget(projectsDirectory, bareFileName(m_filePath, eriProjectExtension), eriProjectExtension);
+    const std::optional<SaveTarget> target = SaveFlow::askTarget(
+        projectsDirectory, bareFileName(m_filePath, eriProjectExtension), eriProjectExtension);
     if (target)
         writeProject(target->path);
 }
@@ -405,7 +404,8 @@ void PMainWindow::connectExports()
     });
     connect(m_prosysAction, &QAction::triggered, this, [this, options] {
         exportProject(csvExtension, [this, options](QTextStream& out, const QString&) {
-            exportProsys(data(), out, options()->chargeability(), options()->ipCurve(), options()->ipWindows());
+            exportProsys(data(), out, options()->chargeability(), options()->ipCurve(),
+                         options()->ipWindows());
         });
     });
     connect(m_res2dinvAction, &QAction::triggered, this, [this, options] {
@@ -420,8 +420,8 @@ void PMainWindow::connectExports()
     });
     connect(m_zondres2dAction, &QAction::triggered, this, [this, options] {
         exportProject(z2dExtension, [this, options](QTextStream& out, const QString&) {
-            exportZondres2d(data(), out, options()->chargeability(), options()->ipCurve(), options()->ipWindows(),
-                            options()->yPositions());
+            exportZondres2d(data(), out, options()->chargeability(), options()->ipCurve(),
+                            options()->ipWindows(), options()->yPositions());
         });
     });
 }

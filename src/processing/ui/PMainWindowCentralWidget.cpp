@@ -4,7 +4,8 @@
 
 #include <QCloseEvent>
 
-PMainWindowCentralWidget::PMainWindowCentralWidget(const QString& filePath, const PData& data, QWidget* parent)
+PMainWindowCentralWidget::PMainWindowCentralWidget(const QString& filePath, const PData& data,
+                                                   QWidget* parent)
     : CentralWidget(parent)
 {
     setupUi(this);

@@ -4,8 +4,8 @@
 
 #include <QDialog>
 
-/// Asks for the attribute and the order of a sort of the line table, and remembers the last choice ("PSortDialog":
-/// "header", the index in the list, and "sortOrder", 0 ascending and 1 descending).
+/// Asks for the attribute and the order of a sort of the line table, and remembers the last choice
+/// ("PSortDialog": "header", the index in the list, and "sortOrder", 0 ascending and 1 descending).
 class PSortDialog : public QDialog, private Ui::PSortDialog
 {
     Q_OBJECT

@@ -40,7 +40,8 @@ PTableViewWidget::PTableViewWidget(QWidget* parent)
     m_contextMenu->addAction(tr("Mark"), this, [=] { emitFlag(PHeaders::Marked, true, false); });
     m_contextMenu->addAction(tr("Unmark"), this, [=] { emitFlag(PHeaders::Marked, false, false); });
     m_contextMenu->addSeparator();
-    m_contextMenu->addAction(tr("Copy"), this, [this] { emit s_copy(selectedLines(PHeaders::Enabled, true)); });
+    m_contextMenu->addAction(tr("Copy"), this,
+                             [this] { emit s_copy(selectedLines(PHeaders::Enabled, true)); });
     m_signalsAction = m_contextMenu->addAction(tr("Signals"), this, [this] {
         const QList<int> rows = selectedRows();
         if (!rows.isEmpty())

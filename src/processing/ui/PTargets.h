@@ -11,8 +11,15 @@ class PTargets : public QObject
     Q_OBJECT
 
 public:
-    enum Id { Resistivity = 0, Chargeability, CoefficientOfVariation, InputVoltage, OutputCurrent, OutputVoltage,
-              OutputPower };
+    enum Id {
+        Resistivity = 0,
+        Chargeability,
+        CoefficientOfVariation,
+        InputVoltage,
+        OutputCurrent,
+        OutputVoltage,
+        OutputPower
+    };
 
     /// Built on the first call, in the language of this run.
     static const QMap<int, QString>& targets();

@@ -29,10 +29,16 @@ QStringList state(const PData& data)
         quint32 bits = 0;
         const float resistivity = line->resistivity();
         std::memcpy(&bits, &resistivity, sizeof bits);
-        lines.append(QString("%1 %2%3%4%5 %6").arg(line.key()).arg(line->isActive()).arg(line->isEnabled())
-                         .arg(line->isInside()).arg(line->isMarked()).arg(bits));
+        lines.append(QString("%1 %2%3%4%5 %6")
+                         .arg(line.key())
+                         .arg(line->isActive())
+                         .arg(line->isEnabled())
+                         .arg(line->isInside())
+                         .arg(line->isMarked())
+                         .arg(bits));
     }
-    for (auto group = data.gxGroupsNamesActives().begin(); group != data.gxGroupsNamesActives().end(); ++group)
+    for (auto group = data.gxGroupsNamesActives().begin(); group != data.gxGroupsNamesActives().end();
+         ++group)
         lines.append(QString("g%1 %2").arg(group.key()).arg(group->second));
     return lines;
 }
@@ -92,22 +98,32 @@ TEST_F(Commands, SayWhatTheyDoAndUndoRestoresTheFormerState)
     PScope moved = workSpace.data().scope();
     moved.setXSize(2);
     const Case cases[] = {
-        {[](PWorkSpace* w) { return new PActiveCommand(w, {1, 1}, false, "Groups"); },
+        {[](PWorkSpace* w) {
+             return new PActiveCommand(w, {1, 1}, false, "Groups");
+         },
          "Groups: Switch off 1 group(s)",
          [](const PData& d) { return !d.lxLines().value(lineKey(1, 2)).isActive(); }},
         {[](PWorkSpace* w) { return new PEnableCommand(w, {lineKey(0, 1)}, false, "Table"); },
          "Table: Disable 1 sample(s)",
          [](const PData& d) { return !d.lxLines().value(lineKey(0, 1)).isEnabled(); }},
-        {[](PWorkSpace* w) { return new PMarkCommand(w, {lineKey(0, 1), lineKey(1, 1)}, true, "Projection"); },
+        {[](PWorkSpace* w) {
+             return new PMarkCommand(w, {lineKey(0, 1), lineKey(1, 1)}, true, "Projection");
+         },
          "Projection: Mark 2 sample(s)",
          [](const PData& d) { return d.lxLines().value(lineKey(1, 1)).isMarked(); }},
-        {[](PWorkSpace* w) { return new PAbsoluteCommand(w, {lineKey(0, 0), lineKey(0, 2)}, "Menu"); },
+        {[](PWorkSpace* w) {
+             return new PAbsoluteCommand(w, {lineKey(0, 0), lineKey(0, 2)}, "Menu");
+         },
          "Menu: Absolute 2 resistivity value(s)",
          [](const PData& d) { return d.lxLines().value(lineKey(0, 2)).resistivity() == 3; }},
         {[moved](PWorkSpace* w) { return new PScopeCommand(w, moved, "World"); }, "World: Move scope",
-         [](const PData& d) { return !d.lxLines().value(lineKey(0, 2)).isInside() && d.scope().xSize() == 2; }},
+         [](const PData& d) {
+             return !d.lxLines().value(lineKey(0, 2)).isInside() && d.scope().xSize() == 2;
+         }},
         {[](PWorkSpace* w) { return new PSoloCommand(w, 1, "Groups"); }, "Groups: Solo \"b\"",
-         [](const PData& d) { return !d.gxGroupsNamesActives().value(0).second && d.gxGroupsNamesActives().value(1).second; }},
+         [](const PData& d) {
+             return !d.gxGroupsNamesActives().value(0).second && d.gxGroupsNamesActives().value(1).second;
+         }},
         {[](PWorkSpace* w) { return new PSoloCommand(w, 7, "Groups"); }, "Groups: Solo \"\"",
          [](const PData& d) { return !d.lxLines().value(lineKey(0, 0)).isActive(); }},
         {[](PWorkSpace* w) { return new PFilterCommand(w, {rule(38, 0, 1)}, true, false, "Menu"); },
@@ -161,7 +177,8 @@ TEST_F(Commands, FilterDisablesOnlyLinesBeingWorkedOnAndUndoEnablesJustThose)
     auto disabledBy = [&](const QVector<PFilter>& rules, bool andLogic, bool remove) {
         stack.push(new PFilterCommand(&workSpace, rules, andLogic, remove, "Menu"));
         QList<quint32> disabled;
-        for (auto line = workSpace.data().lxLines().begin(); line != workSpace.data().lxLines().end(); ++line) {
+        for (auto line = workSpace.data().lxLines().begin(); line != workSpace.data().lxLines().end();
+             ++line) {
             if (!line->isEnabled())
                 disabled.append(line.key());
         }

@@ -42,6 +42,7 @@ TEST(PFilterDialog, TakesOnlyNumbersAndNeverANotANumberBound)
     Operator user;
     PFilterDialog dialog;
     dialog.show();
+    screenshot(dialog);
     auto& minimum = *dialog.findChildren<QLineEdit*>("m_minimumLineEdit").first();
     auto& maximum = *dialog.findChildren<QLineEdit*>("m_maximumLineEdit").first();
     struct Case
@@ -49,8 +50,8 @@ TEST(PFilterDialog, TakesOnlyNumbersAndNeverANotANumberBound)
         QString minimum, maximum;
         bool valid;
     };
-    const Case cases[] = {{"", "1", false}, {"nan", "1", false}, {"1", "NaN", false}, {"1,5", "2", false},
-                          {"-inf", "inf", true}, {"10", "1", true}};
+    const Case cases[] = {{"", "1", false},    {"nan", "1", false},   {"1", "NaN", false},
+                          {"1,5", "2", false}, {"-inf", "inf", true}, {"10", "1", true}};
     for (const Case& test : cases) {
         minimum.setText(test.minimum);
         maximum.setText(test.maximum);
@@ -81,6 +82,8 @@ TEST(PSortAndHeadersDialogs, RememberTheLastChoice)
     Operator user;
     {
         PSortDialog dialog;
+        dialog.show();
+        screenshot(dialog);
         EXPECT_EQ(dialog.header(), 0);
         EXPECT_EQ(dialog.sortOrder(), Qt::AscendingOrder);
         child<QComboBox>(dialog, "m_headersComboBox").setCurrentIndex(1);
@@ -93,6 +96,8 @@ TEST(PSortAndHeadersDialogs, RememberTheLastChoice)
     EXPECT_EQ(PSortDialog().sortOrder(), Qt::DescendingOrder);
 
     PHeadersDialog dialog;
+    dialog.show();
+    screenshot(dialog);
     const QList<QCheckBox*> boxes = dialog.findChildren<QCheckBox*>();
     ASSERT_EQ(boxes.size(), 39);
     for (QCheckBox* box : boxes)
@@ -121,6 +126,8 @@ TEST(POptionsDialog, WritesTheOptionsOnlyOnOk)
     POptionsDialog dialog;
     dialog.show();
     choose(dialog, "m_colorsComboBox", "X2IPI");
+    settle();
+    screenshot(dialog);
     int swatches = 0;
     for (const QLabel* label : dialog.findChildren<QLabel*>())
         swatches += !label->pixmap(Qt::ReturnByValue).isNull() ? 1 : 0;

@@ -206,14 +206,16 @@ TEST(PEriProject, HighlightsTheGroupsOfAChangedArrangement)
 TEST(PArrangementDialog, KeepsExactValuesBehindUntouchedCells)
 {
     Operator user;
-    const PArrangement::Positions positions{
-        {0, {{1, {0.125F, 0, -2}}, {2, {1, 0, 0}}, {3, {2, 0, 0}}}}, {1, {{65, {999999, 0, 0}}}}};
+    const PArrangement::Positions positions{{0, {{1, {0.125F, 0, -2}}, {2, {1, 0, 0}}, {3, {2, 0, 0}}}},
+                                            {1, {{65, {999999, 0, 0}}}}};
     PArrangementDialog dialog(positions);
     dialog.show();
-    EXPECT_EQ(tableTexts(dialog).mid(0, 5), (QStringList{"1", " 1", "      0.13", "      0.00", "     -2.00"}));
+    screenshot(dialog);
+    EXPECT_EQ(tableTexts(dialog).mid(0, 5),
+              (QStringList{"1", " 1", "      0.13", "      0.00", "     -2.00"}));
 
-    const PArrangement::Positions absolute{
-        {0, {{1, {0.125F, 0, 2}}, {2, {1, 0, 0}}, {3, {2, 0, 0}}}}, {1, {{65, {999999, 0, 0}}}}};
+    const PArrangement::Positions absolute{{0, {{1, {0.125F, 0, 2}}, {2, {1, 0, 0}}, {3, {2, 0, 0}}}},
+                                           {1, {{65, {999999, 0, 0}}}}};
     EXPECT_EQ(dialog.hubsElectrodesPositions(), absolute);
 
     // The remote electrode stays where it is; the cable turns round.

@@ -261,20 +261,26 @@ TEST_F(Window, EachExportEntryWritesItsFormatWithTheOptionsOfTheMoment)
         std::function<void(QTextStream&)> write;
     };
     const Case cases[] = {
-        {"m_koralt2dAction", "./exports/k2.bert", [&](QTextStream& o) { exportBert(data, o, true, false, false); }},
-        {"m_koralt3dAction", "./exports/k3.bert", [&](QTextStream& o) { exportBert(data, o, true, false, true); }},
+        {"m_koralt2dAction", "./exports/k2.bert",
+         [&](QTextStream& o) { exportBert(data, o, true, false, false); }},
+        {"m_koralt3dAction", "./exports/k3.bert",
+         [&](QTextStream& o) { exportBert(data, o, true, false, true); }},
         {"m_ertlabAction", "./exports/e.data", [&](QTextStream& o) { exportErtlab(data, o, true); }},
         {"m_excelAction", "./exports/x.csv", [&](QTextStream& o) { exportExcel(data, o, true, nullptr); }},
         {"m_prosysAction", "./exports/p.csv", [&](QTextStream& o) { exportProsys(data, o, true, true, 2); }},
-        {"m_res2dinvAction", "./exports/r2.dat", [&](QTextStream& o) { exportRes2dinv(data, o, "r2", true, false); }},
-        {"m_res3dinvAction", "./exports/r3.dat", [&](QTextStream& o) { exportRes3dinv(data, o, "r3", true); }},
-        {"m_zondres2dAction", "./exports/z.z2d", [&](QTextStream& o) { exportZondres2d(data, o, true, true, 2, false); }},
+        {"m_res2dinvAction", "./exports/r2.dat",
+         [&](QTextStream& o) { exportRes2dinv(data, o, "r2", true, false); }},
+        {"m_res3dinvAction", "./exports/r3.dat",
+         [&](QTextStream& o) { exportRes3dinv(data, o, "r3", true); }},
+        {"m_zondres2dAction", "./exports/z.z2d",
+         [&](QTextStream& o) { exportZondres2d(data, o, true, true, 2, false); }},
     };
     for (const Case& test : cases) {
         user.expectSave(QFileInfo(test.path).completeBaseName());
         user.expectMessage("File saved");
         trigger(test.action);
-        EXPECT_EQ(QString::fromUtf8(fileContent(test.path)), written(test.write)) << test.action.toStdString();
+        EXPECT_EQ(QString::fromUtf8(fileContent(test.path)), written(test.write))
+            << test.action.toStdString();
     }
     EXPECT_TRUE(fileContent("./exports/r2.dat").startsWith("r2\r\n"));
     EXPECT_TRUE(window.isModified()) << "exports leave the mark alone";
