@@ -5,6 +5,8 @@
 
 #include <QDialog>
 
+#include <atomic>
+
 class PDataThread;
 
 /// Recomputes a project on the worker thread while the operator waits. Accepted when the run came to its end;
@@ -30,4 +32,5 @@ private:
 
     PDataThread* m_dataThread;
     bool m_stopped = false;
+    std::atomic<int> m_progress{0}; ///< Lines done; written by the worker thread.
 };

@@ -216,7 +216,8 @@ void PMainWindow::on_copy(const QSet<quint32>& lxs)
         out.flush();
         if (loadGarland()) {
             PGarlandWidget* garland = PGarlandWidget::instance();
-            garland->appendGarland(data().lxLines(), *lxs.begin());
+            // The set has no order of its own; the drawing is of the line with the smallest key.
+            garland->appendGarland(data().lxLines(), *std::min_element(lxs.begin(), lxs.end()));
             garland->show();
         }
     }

@@ -259,9 +259,14 @@ TEST(PDataThreadDialog, EndsAcceptedWithTheRecomputedProjectOrStopsAtOnce)
         EXPECT_EQ(dialog.data().lxLines().first().focus().x(), 1.5F);
     }
     {
+        // Escape stops; the end of the run, already on its way to the dialog, no longer counts.
         PDataThreadDialog dialog(data);
-        QTimer::singleShot(0, &dialog, [&dialog] { QTest::keyClick(&dialog, Qt::Key_Escape); });
-        EXPECT_EQ(dialog.exec(), QDialog::Rejected);
+        dialog.show();
+        dialog.findChild<QThread*>()->wait();
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+        settle();
+        EXPECT_EQ(dialog.result(), QDialog::Rejected);
+        EXPECT_FALSE(dialog.isVisible());
     }
     // Destroyed while it runs: it stops and waits first.
     PDataThreadDialog{data};

@@ -3,6 +3,7 @@
 #include "processing/data/POptions.h"
 #include "processing/export/ProjectExports.h"
 #include "processing/ui/PFilterDialog.h"
+#include "processing/ui/PGarlandWidget.h"
 #include "processing/ui/PMainWindow.h"
 #include "processing/ui/PMainWindowCentralWidget.h"
 #include "processing/ui/POptionsDialog.h"
@@ -328,4 +329,15 @@ TEST_F(Window, FilterAndOptionsComeFromTheirDialogs)
     EXPECT_TRUE(POptions::instance()->ipCurve());
     EXPECT_EQ(child<QUndoView>(window).model()->rowCount(), 2);
     EXPECT_TRUE(user.isDone());
+}
+
+TEST_F(Window, InGarlandModeACopyDrawsTheMeasurementOfItsSmallestLine)
+{
+    makeFile("garland.txt", "1 1 1");
+    open();
+    fromTable({lineKey(0, 2), lineKey(0, 1)}, "Copy");
+    PGarlandWidget* garland = PGarlandWidget::instance();
+    EXPECT_TRUE(garland->isVisible());
+    EXPECT_EQ(child<QTextEdit>(*garland).toPlainText(), "| RC\nA  1  \n.  2 *\n.  3  \n");
+    PGarlandWidget::release();
 }
