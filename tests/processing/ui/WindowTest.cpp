@@ -4,9 +4,11 @@
 #include "processing/export/ProjectExports.h"
 #include "processing/ui/PFilterDialog.h"
 #include "processing/ui/PGarlandWidget.h"
+#include "processing/ui/PHeadersDialog.h"
 #include "processing/ui/PMainWindow.h"
 #include "processing/ui/PMainWindowCentralWidget.h"
 #include "processing/ui/POptionsDialog.h"
+#include "processing/ui/PSortDialog.h"
 #include "processing/ui/PTableViewWidget.h"
 #include "support/Operator.h"
 #include "support/Sandbox.h"
@@ -17,6 +19,7 @@
 #include <QComboBox>
 #include <QMenu>
 #include <QSignalSpy>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTextStream>
 #include <QUndoView>
@@ -340,4 +343,40 @@ TEST_F(Window, InGarlandModeACopyDrawsTheMeasurementOfItsSmallestLine)
     EXPECT_TRUE(garland->isVisible());
     EXPECT_EQ(child<QTextEdit>(*garland).toPlainText(), "| RC\nA  1  \n.  2 *\n.  3  \n");
     PGarlandWidget::release();
+}
+
+TEST_F(Window, TheTableKeepsTheChosenOrderAndColumnsThroughEdits)
+{
+    open();
+    child<QTabWidget>(window, "m_tabWidget").setCurrentWidget(&child(window, "m_tableTab"));
+    user.expect<PSortDialog>([](PSortDialog& dialog) {
+        choose(dialog, "m_headersComboBox", "Resistivity (RE [Ohm*m])");
+        click(dialog, "m_descendingRadioButton");
+        click(dialog, "m_okPushButton");
+    });
+    click(table(), "m_sortPushButton");
+    EXPECT_EQ(child<QPushButton>(table(), "m_sortPushButton").text(), QString("RE [Ohm*m] ") + QChar(0x2193));
+    auto& view = child<QTableView>(table(), "m_tableWidget");
+    auto order = [&] {
+        QList<quint32> lxs;
+        for (int row = 0; row < view.model()->rowCount(); ++row)
+            lxs.append(view.model()->index(row, 0).data().toUInt());
+        return lxs;
+    };
+    const QList<quint32> sorted{lineKey(0, 1), lineKey(1, 1), lineKey(0, 0),
+                                lineKey(1, 0), lineKey(0, 2), lineKey(1, 2)};
+    EXPECT_EQ(order(), sorted);
+    fromTable({lineKey(0, 0)}, "Disable");
+    EXPECT_EQ(order(), sorted);
+    EXPECT_EQ(view.model()->index(2, 3).data().toString(), " ");
+
+    user.expect<PHeadersDialog>([](PHeadersDialog& dialog) {
+        for (QCheckBox* box : dialog.findChildren<QCheckBox*>())
+            box->setChecked(box->text() == "RE [Ohm*m]" || box->text() == "LX");
+        click(dialog, "m_okPushButton");
+    });
+    click(table(), "m_headersPushButton");
+    EXPECT_FALSE(view.isColumnHidden(36));
+    EXPECT_TRUE(view.isColumnHidden(35));
+    EXPECT_TRUE(user.isDone());
 }
