@@ -13,6 +13,7 @@ namespace {
 
 const QString checkMark = QString(QChar(0x2714));
 const QString blank = QStringLiteral(" ");
+constexpr int resistivityId = 36;
 
 /// Halves round up; negative halves too (-2.5 becomes -2).
 double roundToInteger(double value)
@@ -44,50 +45,74 @@ PLinesTableModel::PLinesTableModel(QObject* parent)
 void PLinesTableModel::setLines(const PData::Lines& lines, bool markedOnly)
 {
     beginResetModel();
-    if (m_order.size() != lines.size() || m_lines.isEmpty())
-        m_order = lines.keys().toVector();
-    m_lines = lines;
+    if (m_lines.size() != lines.size())
+        fill(lines);
+    int i = 0;
+    for (auto line = lines.begin(); line != lines.end(); ++line, ++i) {
+        Line& shown = m_lines[i];
+        shown.active = line->isActive();
+        shown.enabled = line->isEnabled();
+        shown.inside = line->isInside();
+        shown.marked = line->isMarked();
+        shown.color = line->color();
+        // Absolute changes the sign; the other values stay as they were when the window opened.
+        m_values[i * columnCount() + resistivityId] = double(line->resistivity());
+    }
     m_shown.clear();
-    for (quint32 lx : qAsConst(m_order)) {
-        const PLine& line = *m_lines.constFind(lx);
-        if (line.isActive() && line.isInside() && (!markedOnly || line.isMarked()))
-            m_shown.append(lx);
+    for (int index : qAsConst(m_order)) {
+        const Line& line = m_lines.at(index);
+        if (line.active && line.inside && (!markedOnly || line.marked))
+            m_shown.append(index);
     }
     endResetModel();
+}
+
+void PLinesTableModel::fill(const PData::Lines& lines)
+{
+    m_lines.clear();
+    m_lines.reserve(lines.size());
+    m_values.fill(0, lines.size() * columnCount());
+    m_order.clear();
+    int i = 0;
+    for (auto line = lines.begin(); line != lines.end(); ++line, ++i) {
+        Line shown;
+        shown.lx = line.key();
+        shown.timeStamp = line->timeStamp();
+        m_lines.append(shown);
+        for (int id = PHeaders::ReceiverChannel; id < PHeaders::Count; ++id)
+            m_values[i * columnCount() + id] = PHeaders::value(*line, id);
+        m_order.append(i);
+    }
 }
 
 void PLinesTableModel::sortBy(int id, Qt::SortOrder order)
 {
     const bool ascending = order == Qt::AscendingOrder;
-    auto before = [&](quint32 a, quint32 b) {
-        const PLine& first = *m_lines.constFind(a);
-        const PLine& second = *m_lines.constFind(b);
+    auto before = [&](int a, int b) {
         if (id == PHeaders::LineIdentifier)
             return ascending ? a < b : a > b;
-        if (id == PHeaders::Timestamp)
-            return ascending ? first.timeStamp() < second.timeStamp()
-                             : first.timeStamp() > second.timeStamp();
-        const double x = PHeaders::value(first, id);
-        const double y = PHeaders::value(second, id);
+        if (id == PHeaders::Timestamp) {
+            const QDateTime& x = m_lines.at(a).timeStamp;
+            const QDateTime& y = m_lines.at(b).timeStamp;
+            return ascending ? x < y : x > y;
+        }
+        const double x = value(a, id);
+        const double y = value(b, id);
         if (std::isnan(x) || std::isnan(y))
             return !std::isnan(x) && std::isnan(y);
         return ascending ? x < y : x > y;
     };
     beginResetModel();
     std::stable_sort(m_order.begin(), m_order.end(), before);
-    QVector<quint32> shown;
-    const QSet<quint32> wasShown(m_shown.begin(), m_shown.end());
-    for (quint32 lx : qAsConst(m_order)) {
-        if (wasShown.contains(lx))
-            shown.append(lx);
+    QVector<bool> wasShown(m_lines.size(), false);
+    for (int index : qAsConst(m_shown))
+        wasShown[index] = true;
+    m_shown.clear();
+    for (int index : qAsConst(m_order)) {
+        if (wasShown.at(index))
+            m_shown.append(index);
     }
-    m_shown = shown;
     endResetModel();
-}
-
-const PLine& PLinesTableModel::line(int row) const
-{
-    return *m_lines.constFind(m_shown.at(row));
 }
 
 int PLinesTableModel::rowCount(const QModelIndex& parent) const
@@ -104,21 +129,21 @@ QVariant PLinesTableModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || index.row() >= m_shown.size())
         return {};
-    const quint32 lx = m_shown.at(index.row());
-    const PLine& line = *m_lines.constFind(lx);
+    const int line = m_shown.at(index.row());
+    const Line& shown = m_lines.at(line);
     const int id = index.column();
     switch (role) {
     case Qt::DisplayRole:
-        return text(lx, line, id);
+        return text(line, id);
     case flagRole:
         if (id == PHeaders::Marked)
-            return line.isMarked();
+            return shown.marked;
         if (id == PHeaders::Enabled)
-            return line.isEnabled();
+            return shown.enabled;
         return {};
     case Qt::BackgroundRole:
         if (id == PHeaders::Color)
-            return QBrush(line.isEnabled() ? line.color() : QColor(Qt::transparent));
+            return QBrush(shown.enabled ? shown.color : QColor(Qt::transparent));
         return {};
     case Qt::TextAlignmentRole:
         return int(Qt::AlignRight | Qt::AlignVCenter);
@@ -127,30 +152,31 @@ QVariant PLinesTableModel::data(const QModelIndex& index, int role) const
     }
 }
 
-QString PLinesTableModel::text(quint32 lx, const PLine& line, int id) const
+QString PLinesTableModel::text(int line, int id) const
 {
+    const Line& shown = m_lines.at(line);
     switch (id) {
     case PHeaders::LineIdentifier:
-        return QString::number(lx);
+        return QString::number(shown.lx);
     case PHeaders::Marked:
-        return line.isMarked() ? checkMark : blank;
+        return shown.marked ? checkMark : blank;
     case PHeaders::Color:
         return {};
     case PHeaders::Enabled:
-        return line.isEnabled() ? checkMark : blank;
+        return shown.enabled ? checkMark : blank;
     case PHeaders::Timestamp:
-        return line.timeStamp().toString(dateTimeFormat(true));
+        return shown.timeStamp.toString(dateTimeFormat(true));
     default:
         break;
     }
-    const double value = PHeaders::value(line, id);
-    if (!std::isfinite(value))
-        return numberText(value);
+    const double number = value(line, id);
+    if (!std::isfinite(number))
+        return numberText(number);
     if (id == 31 || id == 32)
-        return numberText(roundToInteger(value));
+        return numberText(roundToInteger(number));
     if (isIntegerColumn(id))
-        return QString::number(qint64(value));
-    return numberText(roundToThousandths(float(value)));
+        return QString::number(qint64(number));
+    return numberText(roundToThousandths(float(number)));
 }
 
 QVariant PLinesTableModel::headerData(int section, Qt::Orientation orientation, int role) const

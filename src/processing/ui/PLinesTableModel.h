@@ -3,6 +3,7 @@
 #include "processing/data/PData.h"
 
 #include <QAbstractTableModel>
+#include <QDateTime>
 #include <QVector>
 
 /// The lines of a project as the table view shows them: one row per shown line, one column per line
@@ -11,6 +12,9 @@
 ///
 /// Display texts: three decimals, output voltage and power as integers, and infinite or NaN values as "inf",
 /// "-inf" and "nan". MA and EN also hold their flag under flagRole.
+///
+/// The model keeps its own compact copy of the values rather than the project's lines, so that the next
+/// edit of the working copy changes it in place instead of copying every line.
 class PLinesTableModel : public QAbstractTableModel
 {
     Q_OBJECT
@@ -26,8 +30,7 @@ public:
     /// Orders all lines by one attribute; equal values keep their present order, and NaN goes last.
     void sortBy(int id, Qt::SortOrder order);
 
-    quint32 lineIdentifier(int row) const { return m_shown.at(row); }
-    const PLine& line(int row) const;
+    quint32 lineIdentifier(int row) const { return m_lines.at(m_shown.at(row)).lx; }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -35,9 +38,24 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
 private:
-    QString text(quint32 lx, const PLine& line, int id) const;
+    /// What a line shows that the processing window can change.
+    struct Line
+    {
+        quint32 lx = 0;
+        bool active = false;
+        bool enabled = false;
+        bool inside = false;
+        bool marked = false;
+        QColor color;
+        QDateTime timeStamp;
+    };
 
-    PData::Lines m_lines;
-    QVector<quint32> m_order; ///< Every line, in the order of the last sort.
-    QVector<quint32> m_shown; ///< Those of m_order that are shown.
+    void fill(const PData::Lines& lines);
+    double value(int line, int id) const { return m_values.at(line * columnCount() + id); }
+    QString text(int line, int id) const;
+
+    QVector<Line> m_lines;    ///< In lx order.
+    QVector<double> m_values; ///< Per line, the numeric attributes by id.
+    QVector<int> m_order;     ///< Every line, in the order of the last sort.
+    QVector<int> m_shown;     ///< Those of m_order that are shown.
 };
