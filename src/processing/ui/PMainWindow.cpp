@@ -86,6 +86,7 @@ PMainWindow::PMainWindow(const QString& filePath, const PData& data, QWidget* pa
     m_horizontalLayout->addWidget(m_colorsViewWidget);
 
     connect(m_helpToolButton, &QToolButton::clicked, this, [] { showHelp("PMainWindow"); });
+    connect(m_tabWidget, &QTabWidget::currentChanged, this, &PMainWindow::deliverPending);
     // Queued, so that the data come after the World view's show event has been handled.
     connect(m_worldViewWidget, &PWorldViewWidget::s_shown, this, &PMainWindow::start, Qt::QueuedConnection);
     const std::initializer_list<PViewWidget*> views = {
@@ -153,7 +154,7 @@ void PMainWindow::setModified(bool modified)
 
 void PMainWindow::connectView(PViewWidget* view)
 {
-    connect(m_workSpace, &PWorkSpace::s_data, view, &PViewWidget::setData);
+    connect(m_workSpace, &PWorkSpace::s_data, view, [this, view] { deliver(view); });
     connect(view, &PViewWidget::s_active, this, &PMainWindow::on_active);
     connect(view, &PViewWidget::s_copy, this, &PMainWindow::on_copy);
     connect(view, &PViewWidget::s_enable, this, &PMainWindow::on_enable);
@@ -162,6 +163,31 @@ void PMainWindow::connectView(PViewWidget* view)
     connect(view, &PViewWidget::s_solo, this, &PMainWindow::on_solo);
     connect(view, &PViewWidget::s_signals, this, &PMainWindow::on_signals);
     connect(view, &PViewWidget::s_update, m_workSpace, &PWorkSpace::update);
+}
+
+void PMainWindow::deliver(PViewWidget* view)
+{
+    if (view->isVisible()) {
+        m_pendingViews.remove(view);
+        view->setData(m_workSpace->data());
+    } else {
+        m_pendingViews.insert(view);
+    }
+}
+
+void PMainWindow::deliverPending()
+{
+    const QSet<PViewWidget*> pending = m_pendingViews;
+    for (PViewWidget* view : pending) {
+        if (view->isVisible())
+            deliver(view);
+    }
+}
+
+void PMainWindow::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    deliverPending();
 }
 
 QString PMainWindow::sourceName(QObject* view) const

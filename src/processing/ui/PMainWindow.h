@@ -23,7 +23,8 @@ class QUndoView;
 
 /// The processing window: the views of one project's working copy, the undo history of its edits, saving and
 /// the exports. Views only ask; every edit is a command on the undo stack, and every change of the working
-/// copy reaches all views at once. The views get their first data when the World view is first shown.
+/// copy reaches all views at once. The views get their first data when the World view is first shown; a view
+/// on a hidden tab gets the latest data when its tab is shown, so that an edit redraws only what is seen.
 ///
 /// The window is marked modified by every move of the history, also one made in the History tab, and
 /// unmarked only by a successful save.
@@ -45,11 +46,17 @@ public:
     bool save();
     void saveAs();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     using Export = std::function<void(QTextStream& out, const QString& title)>;
 
     void setModified(bool modified);
     void connectView(PViewWidget* view);
+    /// Now when the view is on the screen, else when it comes back.
+    void deliver(PViewWidget* view);
+    void deliverPending();
     QString sourceName(QObject* view) const;
     void start();
 
@@ -89,4 +96,5 @@ private:
     PProfilingViewWidget* m_profilingViewWidget;
     PColorsViewWidget* m_colorsViewWidget;
     PFilterDialog* m_filterDialog = nullptr;
+    QSet<PViewWidget*> m_pendingViews; ///< Hidden since the data last changed.
 };

@@ -5,6 +5,7 @@
 #include "processing/ui/PFilterDialog.h"
 #include "processing/ui/PGarlandWidget.h"
 #include "processing/ui/PHeadersDialog.h"
+#include "processing/ui/PLinesTableModel.h"
 #include "processing/ui/PMainWindow.h"
 #include "processing/ui/PMainWindowCentralWidget.h"
 #include "processing/ui/POptionsDialog.h"
@@ -42,10 +43,12 @@ protected:
 
     ~Window() override { POptions::release(); }
 
+    /// On the Table tab, from which the edits are made; a hidden view is brought up to date when shown.
     void open()
     {
         screen.show();
         ASSERT_TRUE(waitUntil([this] { return child<QComboBox>(window, "m_targetsComboBox").count() == 7; }));
+        child<QTabWidget>(window, "m_tabWidget").setCurrentWidget(&child(window, "m_tableTab"));
     }
 
     void trigger(const QString& actionName) { window.findChild<QAction*>(actionName)->trigger(); }
@@ -348,7 +351,6 @@ TEST_F(Window, InGarlandModeACopyDrawsTheMeasurementOfItsSmallestLine)
 TEST_F(Window, TheTableKeepsTheChosenOrderAndColumnsThroughEdits)
 {
     open();
-    child<QTabWidget>(window, "m_tabWidget").setCurrentWidget(&child(window, "m_tableTab"));
     user.expect<PSortDialog>([](PSortDialog& dialog) {
         choose(dialog, "m_headersComboBox", "Resistivity (RE [Ohm*m])");
         click(dialog, "m_descendingRadioButton");
@@ -379,4 +381,16 @@ TEST_F(Window, TheTableKeepsTheChosenOrderAndColumnsThroughEdits)
     EXPECT_FALSE(view.isColumnHidden(36));
     EXPECT_TRUE(view.isColumnHidden(35));
     EXPECT_TRUE(user.isDone());
+}
+
+TEST_F(Window, AHiddenViewIsBroughtUpToDateWhenItsTabIsShown)
+{
+    open();
+    auto& tabs = child<QTabWidget>(window, "m_tabWidget");
+    tabs.setCurrentWidget(&child(window, "m_worldTab"));
+    emit table().s_enable({lineKey(0, 0)}, false);
+    const QAbstractItemModel& rows = *child<QTableView>(table(), "m_tableWidget").model();
+    EXPECT_TRUE(rows.index(0, 3).data(PLinesTableModel::flagRole).toBool()) << "not redrawn while hidden";
+    tabs.setCurrentWidget(&child(window, "m_tableTab"));
+    EXPECT_FALSE(rows.index(0, 3).data(PLinesTableModel::flagRole).toBool());
 }
