@@ -1,6 +1,7 @@
 #include "processing/data/POptions.h"
 #include "processing/export/ProjectExports.h"
 #include "processing/ui/PDataThreadDialog.h"
+#include "processing/ui/PFilterDialog.h"
 #include "processing/ui/PMainWindow.h"
 #include "processing/ui/PMainWindowCentralWidget.h"
 #include "processing/ui/Projects.h"
@@ -79,8 +80,17 @@ TEST_F(ProcessingJourney, ASessionBecomesAProjectThatIsEditedSavedAndExported)
     EXPECT_EQ(window.windowTitle(), "Processing (" + path + "*)");
     user.expectMessage("Absolute resistivity values?", QMessageBox::Yes);
     processing.findChild<QAction*>("m_absoluteAction")->trigger();
-    processing.findChild<QAction*>("m_undoAction")->trigger();
-    processing.findChild<QAction*>("m_undoAction")->trigger();
+    user.expect<PFilterDialog>([](PFilterDialog& dialog) {
+        enter(dialog, "m_minimumLineEdit", "2");
+        enter(dialog, "m_maximumLineEdit", "2");
+        click(dialog, "m_okPushButton");
+    });
+    processing.findChild<QAction*>("m_filterAction")->trigger();
+    processing.findChild<QAction*>("m_resetScopeAction")->trigger();
+    EXPECT_EQ(processing.data().scope().angle(), -90);
+    for (int step = 0; step < 4; ++step)
+        processing.findChild<QAction*>("m_undoAction")->trigger();
+    EXPECT_FALSE(opened.scope().differs(processing.data().scope()));
     for (auto line = opened.lxLines().begin(); line != opened.lxLines().end(); ++line) {
         EXPECT_EQ(processing.data().lxLines().value(line.key()).isEnabled(), line->isEnabled());
         EXPECT_EQ(processing.data().lxLines().value(line.key()).resistivity(), line->resistivity());
