@@ -117,3 +117,30 @@ TEST_F(ProcessingJourney, ASessionBecomesAProjectThatIsEditedSavedAndExported)
     EXPECT_TRUE(wizard.isNull()) << "the wizard goes with the window it led to";
     EXPECT_TRUE(user.isDone());
 }
+
+TEST_F(ProcessingJourney, AProjectIsChangedUnderItsOwnNameAndLeftForTheMenu)
+{
+    ASSERT_TRUE(writeProject("./projects/site.eripro", sampleProject()));
+    press("m_processingPushButton");
+    press("m_modifyEriProjectPushButton");
+    ASSERT_EQ(screenName(), "PEriProjectWizardCentralWidget");
+    const QPointer<QWidget> wizard = &screen();
+    press("m_okPushButton");
+    ASSERT_EQ(screenName(), "PEriProjectCentralWidget");
+    EXPECT_EQ(child<QLabel>(screen(), "m_fileNameLabel").text(), "site");
+
+    // A session added on the way makes the project modified; leaving without saving drops it.
+    ASSERT_TRUE(writeEriSession("./sessions/North.erises", measuredSession()));
+    press("m_loadEriSessionPushButton");
+    press("m_okPushButton");
+    ASSERT_EQ(screenName(), "PEriProjectCentralWidget");
+    user.expectMessage("Save current project?", QMessageBox::No);
+    goBack();
+    EXPECT_EQ(screenName(), "PProcessingMenuCentralWidget");
+    settle();
+    EXPECT_TRUE(wizard.isNull());
+    PData unchanged;
+    ASSERT_TRUE(readProject("./projects/site.eripro", unchanged));
+    EXPECT_EQ(unchanged.gxGroupsNamesActives().size(), 2);
+    EXPECT_TRUE(user.isDone());
+}
