@@ -119,9 +119,8 @@ PMainWindow::PMainWindow(const QString& filePath, const PData& data, QWidget* pa
 
 PMainWindow::~PMainWindow()
 {
-    // The stack's commands go with it, and each undo of theirs would otherwise reach a window half gone.
+    // Destroying the stack clears it, which reports a change of index to a window half gone.
     m_undoStack->disconnect(this);
-    delete m_filterDialog;
 }
 
 const PData& PMainWindow::data() const
@@ -305,8 +304,9 @@ void PMainWindow::on_unmarkAllAction()
 
 void PMainWindow::on_filterAction()
 {
+    // One dialog for the life of the window, so that its rules stay as the operator left them.
     if (!m_filterDialog)
-        m_filterDialog = new PFilterDialog;
+        m_filterDialog = std::make_unique<PFilterDialog>();
     if (m_filterDialog->exec() != QDialog::Accepted)
         return;
     m_undoStack->push(new PFilterCommand(m_workSpace, m_filterDialog->filters(), m_filterDialog->andLogic(),

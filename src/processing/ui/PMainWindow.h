@@ -6,6 +6,7 @@
 #include <QMainWindow>
 
 #include <functional>
+#include <memory>
 
 class PColorsViewWidget;
 class PFilterDialog;
@@ -95,6 +96,6 @@ private:
     PSoundingViewWidget* m_soundingViewWidget;
     PProfilingViewWidget* m_profilingViewWidget;
     PColorsViewWidget* m_colorsViewWidget;
-    PFilterDialog* m_filterDialog = nullptr;
+    std::unique_ptr<PFilterDialog> m_filterDialog;
     QSet<PViewWidget*> m_pendingViews; ///< Hidden since the data last changed.
 };
