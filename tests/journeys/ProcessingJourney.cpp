@@ -1,3 +1,4 @@
+#include "app/routes/Routes.h"
 #include "processing/data/POptions.h"
 #include "processing/export/ProjectExports.h"
 #include "processing/ui/PDataThreadDialog.h"
@@ -142,5 +143,22 @@ TEST_F(ProcessingJourney, AProjectIsChangedUnderItsOwnNameAndLeftForTheMenu)
     PData unchanged;
     ASSERT_TRUE(readProject("./projects/site.eripro", unchanged));
     EXPECT_EQ(unchanged.gxGroupsNamesActives().size(), 2);
+    EXPECT_TRUE(user.isDone());
+}
+
+TEST_F(ProcessingJourney, AMeasuredSessionOpensAsATemporaryProjectAndComesBackIntact)
+{
+    user.expectMessage("No data to work with");
+    openQuickProcessing(window, SEriData());
+    EXPECT_EQ(screenName(), "WelcomeCentralWidget");
+
+    user.expect<PDataThreadDialog>([](PDataThreadDialog&) {});
+    openQuickProcessing(window, measuredSession());
+    ASSERT_EQ(screenName(), "PMainWindowCentralWidget");
+    ASSERT_TRUE(waitUntil([&] { return window.windowTitle() == "Processing (./projects/Temp.eripro)"; }));
+    EXPECT_EQ(processingWindow(screen()).data().lxLines().size(), 4);
+    goBack();
+    EXPECT_EQ(screenName(), "WelcomeCentralWidget") << "unchanged, it leaves without a question";
+    EXPECT_FALSE(QFile::exists("./projects/Temp.eripro"));
     EXPECT_TRUE(user.isDone());
 }

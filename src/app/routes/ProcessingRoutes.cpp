@@ -2,11 +2,14 @@
 #include "app/routes/Routes.h"
 #include "core/Constants.h"
 #include "core/Paths.h"
+#include "processing/data/PDataMaker.h"
+#include "processing/ui/PDataThreadDialog.h"
 #include "processing/ui/PEriProjectCentralWidget.h"
 #include "processing/ui/PEriProjectWizardCentralWidget.h"
 #include "processing/ui/PEriSessionWizardCentralWidget.h"
 #include "processing/ui/PMainWindowCentralWidget.h"
 #include "processing/ui/PProcessingMenuCentralWidget.h"
+#include "widgets/dialogs/MsgBox.h"
 
 namespace {
 
@@ -51,4 +54,20 @@ void openProcessing(MainWindow& window)
     window.route(menu, &Menu::s_modifyEriProject,
                  [](MainWindow& window) { openProjectWizard(window, true); });
     window.route(menu, &Menu::s_openEriProject, [](MainWindow& window) { openProjectWizard(window, false); });
+}
+
+void openQuickProcessing(MainWindow& window, const SEriData& eriData)
+{
+    PData data;
+    QString error;
+    if (!PDataMaker::make(data, eriData, error)) {
+        showMessage(error);
+        return;
+    }
+    PDataThreadDialog recomputation(data);
+    if (recomputation.exec() != QDialog::Accepted)
+        return;
+    // Nothing is written until the operator saves.
+    window.open<PMainWindowCentralWidget>(
+        filePath(dataRootDirectory, projectsDirectory, "Temp", eriProjectExtension), recomputation.data());
 }

@@ -7,3 +7,8 @@ class MainWindow;
 void openWelcome(MainWindow& window);
 void openUpdate(MainWindow& window);
 void openProcessing(MainWindow& window);
+
+class SEriData;
+
+/// A just-measured session straight into the processing window, which returns to the current screen.
+void openQuickProcessing(MainWindow& window, const SEriData& eriData);
