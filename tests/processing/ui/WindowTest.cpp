@@ -107,6 +107,13 @@ TEST_F(Window, ShowsNothingUntilOnScreenThenOpensOnResistivity)
     EXPECT_EQ(title(), "Processing (./projects/Line1.eripro)");
     EXPECT_FALSE(window.isModified());
     screenshot(screen);
+
+    // A later showing of the World view starts nothing again.
+    auto& tabs = child<QTabWidget>(window, "m_tabWidget");
+    tabs.setCurrentWidget(&child(window, "m_worldTab"));
+    settle();
+    EXPECT_EQ(targets.count(), 7);
+    EXPECT_EQ(title(), "Processing (./projects/Line1.eripro)");
 }
 
 TEST_F(Window, EveryMoveThroughTheHistoryMarksTheWindow)
