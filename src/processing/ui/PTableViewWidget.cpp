@@ -34,8 +34,10 @@ PTableViewWidget::PTableViewWidget(QWidget* parent)
         else
             emit s_mark(lxs, flag);
     };
-    m_contextMenu->addAction(tr("Enable"), this, [=] { emitFlag(PHeaders::Enabled, true, true); });
-    m_contextMenu->addAction(tr("Disable"), this, [=] { emitFlag(PHeaders::Enabled, false, true); });
+    m_contextMenu->addAction(QIcon(":/png/Plus.png"), tr("Enable"), this,
+                             [=] { emitFlag(PHeaders::Enabled, true, true); });
+    m_contextMenu->addAction(QIcon(":/png/Minus.png"), tr("Disable"), this,
+                             [=] { emitFlag(PHeaders::Enabled, false, true); });
     m_contextMenu->addSeparator();
     m_contextMenu->addAction(tr("Mark"), this, [=] { emitFlag(PHeaders::Marked, true, false); });
     m_contextMenu->addAction(tr("Unmark"), this, [=] { emitFlag(PHeaders::Marked, false, false); });
