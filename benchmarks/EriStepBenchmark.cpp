@@ -21,12 +21,7 @@ constexpr int samples = 8;
 
 QApplication& application()
 {
-    static int argc = 1;
-    static char name[] = "ombrel-benchmark";
-    static char* argv[] = {name, nullptr};
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
-    return app;
+    return *qApp;
 }
 
 SampleStacks blocks(float amplitude)

@@ -551,6 +551,88 @@
     </message>
 </context>
 <context>
+    <name>PArrangementDialog</name>
+    <message>
+        <source>Arrangement</source>
+        <translation>Расстановка</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Копировать</translation>
+    </message>
+    <message>
+        <source>Electrode</source>
+        <translation>Электрод</translation>
+    </message>
+    <message>
+        <source>Hub</source>
+        <translation>Коммутатор</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Сдвинуть</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Вставить</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Сбросить</translation>
+    </message>
+    <message>
+        <source>Reset table?</source>
+        <translation>Сбросить таблицу?</translation>
+    </message>
+    <message>
+        <source>Swap X and Y</source>
+        <translation>Поменять X и Y</translation>
+    </message>
+    <message>
+        <source>Table contains invalid values</source>
+        <translation>Таблица содержит недопустимые значения</translation>
+    </message>
+    <message>
+        <source>The table should contain %1 columns</source>
+        <translation>Таблица должна содержать столбцов: %1</translation>
+    </message>
+    <message>
+        <source>The table should contain %1 rows</source>
+        <translation>Таблица должна содержать строк: %1</translation>
+    </message>
+    <message>
+        <source>Turn</source>
+        <translation>Развернуть</translation>
+    </message>
+    <message>
+        <source>electrode position (%1, %2, %3) already exists</source>
+        <translation>положение электрода (%1, %2, %3) уже существует</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>м</translation>
+    </message>
+</context>
+<context>
+    <name>PContextMenu</name>
+    <message>
+        <source>Copy</source>
+        <translation>Копировать</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>Отключить</translation>
+    </message>
+    <message>
+        <source>Mark</source>
+        <translation>Отметить</translation>
+    </message>
+    <message>
+        <source>Unmark</source>
+        <translation>Снять отметку</translation>
+    </message>
+</context>
+<context>
     <name>PCrpSessionWizardCentralWidget</name>
     <message>
         <source>CRP sessions</source>
@@ -574,6 +656,153 @@
     <message>
         <source>can not find %1 electrode &quot;%2&quot; in electrodes arrangement</source>
         <translation>не найден электрод %1 «%2» в расстановке электродов</translation>
+    </message>
+</context>
+<context>
+    <name>PDataThreadDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Wait...</source>
+        <translation>Подождите...</translation>
+    </message>
+</context>
+<context>
+    <name>PEriProjectCentralWidget</name>
+    <message>
+        <source>Can not save empty project</source>
+        <translation>Нельзя сохранить пустой проект</translation>
+    </message>
+    <message>
+        <source>ERI project</source>
+        <translation>Проект ERI</translation>
+    </message>
+    <message>
+        <source>Load ERI session</source>
+        <translation>Загрузить сессию ERI</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Save ERI project</source>
+        <translation>Сохранить проект ERI</translation>
+    </message>
+    <message>
+        <source>Save current project?</source>
+        <translation>Сохранить текущий проект?</translation>
+    </message>
+</context>
+<context>
+    <name>PEriProjectWizardCentralWidget</name>
+    <message>
+        <source>ERI projects</source>
+        <translation>Проекты ERI</translation>
+    </message>
+    <message>
+        <source>Open or modify ERI project</source>
+        <translation>Открыть или изменить проект ERI</translation>
+    </message>
+</context>
+<context>
+    <name>PEriSessionWizardCentralWidget</name>
+    <message>
+        <source>ERI sessions</source>
+        <translation>Сессии ERI</translation>
+    </message>
+    <message>
+        <source>Load ERI session</source>
+        <translation>Загрузить сессию ERI</translation>
+    </message>
+    <message>
+        <source>QRX</source>
+        <translation>QRX</translation>
+    </message>
+    <message>
+        <source>QRX files</source>
+        <translation>Файлы QRX</translation>
+    </message>
+</context>
+<context>
+    <name>PFilterDialog</name>
+    <message>
+        <source>AND</source>
+        <translation>И</translation>
+    </message>
+    <message>
+        <source>Action:</source>
+        <translation>Действие:</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Фильтр</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>Оставить</translation>
+    </message>
+    <message>
+        <source>Logic:</source>
+        <translation>Логика:</translation>
+    </message>
+    <message>
+        <source>OR</source>
+        <translation>ИЛИ</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Select at least one filter</source>
+        <translation>Выберите хотя бы один фильтр</translation>
+    </message>
+    <message>
+        <source>Values are not valid</source>
+        <translation>Значения недопустимы</translation>
+    </message>
+</context>
+<context>
+    <name>PFilterWidget</name>
+    <message>
+        <source>Filter</source>
+        <translation>Фильтр</translation>
+    </message>
+    <message>
+        <source>Range:</source>
+        <translation>Диапазон:</translation>
+    </message>
+    <message>
+        <source>Value:</source>
+        <translation>Величина:</translation>
+    </message>
+</context>
+<context>
+    <name>PGarlandWidget</name>
+    <message>
+        <source>Clear</source>
+        <translation>Очистить</translation>
+    </message>
+</context>
+<context>
+    <name>PGroupWidget</name>
+    <message>
+        <source>Info</source>
+        <translation>Информация</translation>
+    </message>
+    <message>
+        <source>Solo</source>
+        <translation>Соло</translation>
+    </message>
+</context>
+<context>
+    <name>PGroupsViewWidget</name>
+    <message>
+        <source>All</source>
+        <translation>Все</translation>
     </message>
 </context>
 <context>
@@ -684,41 +913,363 @@
     </message>
 </context>
 <context>
-    <name>PInfoDialog</name>
+    <name>PHeadersDialog</name>
     <message>
-        <source>Info</source>
-        <translation>Сведения</translation>
+        <source>Headers</source>
+        <translation>Заголовки</translation>
     </message>
+    <message>
+        <source>Select at least one header</source>
+        <translation>Выберите хотя бы один заголовок</translation>
+    </message>
+</context>
+<context>
+    <name>PInfoDialog</name>
     <message>
         <source>Electrodes</source>
         <translation>Электроды</translation>
     </message>
     <message>
-        <source>Settings</source>
-        <translation>Настройки</translation>
+        <source>Info</source>
+        <translation>Сведения</translation>
     </message>
     <message>
         <source>Misc</source>
         <translation>Разное</translation>
     </message>
+    <message>
+        <source>Settings</source>
+        <translation>Настройки</translation>
+    </message>
+</context>
+<context>
+    <name>PMainWindow</name>
+    <message>
+        <source>Absolute</source>
+        <translation>Абсолютные</translation>
+    </message>
+    <message>
+        <source>Absolute resistivity values?</source>
+        <translation>Сделать сопротивления абсолютными?</translation>
+    </message>
+    <message>
+        <source>Colors</source>
+        <translation>Цвета</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Правка</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Экспорт</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Файл</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Фильтр</translation>
+    </message>
+    <message>
+        <source>Filter IP curves?</source>
+        <translation>Отфильтровать кривые ВП?</translation>
+    </message>
+    <message>
+        <source>Groups</source>
+        <translation>Группы</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>История</translation>
+    </message>
+    <message>
+        <source>IP curves filter</source>
+        <translation>Фильтр кривых ВП</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Меню</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Параметры</translation>
+    </message>
+    <message>
+        <source>Profiling</source>
+        <translation>Профилирование</translation>
+    </message>
+    <message>
+        <source>Projection</source>
+        <translation>Проекция</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Повторить</translation>
+    </message>
+    <message>
+        <source>Reset scope</source>
+        <translation>Сбросить область</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Save as...</source>
+        <translation>Сохранить как...</translation>
+    </message>
+    <message>
+        <source>Save current project?</source>
+        <translation>Сохранить текущий проект?</translation>
+    </message>
+    <message>
+        <source>Show:</source>
+        <translation>Показать:</translation>
+    </message>
+    <message>
+        <source>Sounding</source>
+        <translation>Зондирование</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Таблица</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Инструменты</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>Unmark all</source>
+        <translation>Снять все пометки</translation>
+    </message>
+    <message>
+        <source>World</source>
+        <translation>Мир</translation>
+    </message>
+</context>
+<context>
+    <name>PMainWindowCentralWidget</name>
+    <message>
+        <source>Processing</source>
+        <translation>Обработка</translation>
+    </message>
+</context>
+<context>
+    <name>PMoveArrangementDialog</name>
+    <message>
+        <source>Move arrangement</source>
+        <translation>Сдвиг расстановки</translation>
+    </message>
+    <message>
+        <source>X [m]:</source>
+        <translation>X [м]:</translation>
+    </message>
+    <message>
+        <source>Y [m]:</source>
+        <translation>Y [м]:</translation>
+    </message>
+</context>
+<context>
+    <name>POptionsDialog</name>
+    <message>
+        <source>Chargeability</source>
+        <translation>Поляризуемость</translation>
+    </message>
+    <message>
+        <source>Colors:</source>
+        <translation>Цвета:</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Экспорт</translation>
+    </message>
+    <message>
+        <source>IP curve</source>
+        <translation>Кривая ВП</translation>
+    </message>
+    <message>
+        <source>IP windows:</source>
+        <translation>Окна ВП:</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Параметры</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Вид</translation>
+    </message>
+    <message>
+        <source>X positions</source>
+        <translation>Позиции X</translation>
+    </message>
+    <message>
+        <source>Y positions</source>
+        <translation>Позиции Y</translation>
+    </message>
+</context>
+<context>
+    <name>PProcessedSignalPlotWidget</name>
+    <message>
+        <source>Input voltage</source>
+        <translation>Входное напряжение</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Время</translation>
+    </message>
+    <message>
+        <source>mV</source>
+        <translation>мВ</translation>
+    </message>
+    <message>
+        <source>msec</source>
+        <translation>мс</translation>
+    </message>
+</context>
+<context>
+    <name>PProcessingMenuCentralWidget</name>
+    <message>
+        <source>Export CRP session</source>
+        <translation>Экспорт сессии НЭП</translation>
+    </message>
+    <message>
+        <source>Export SP session</source>
+        <translation>Экспорт сессии ПС</translation>
+    </message>
+    <message>
+        <source>Export VES session</source>
+        <translation>Экспорт сессии ВЭЗ</translation>
+    </message>
+    <message>
+        <source>Export WL session</source>
+        <translation>Экспорт сессии каротажа</translation>
+    </message>
+    <message>
+        <source>Modify ERI project</source>
+        <translation>Изменить проект ERI</translation>
+    </message>
+    <message>
+        <source>New ERI project</source>
+        <translation>Новый проект ERI</translation>
+    </message>
+    <message>
+        <source>Open ERI project</source>
+        <translation>Открыть проект ERI</translation>
+    </message>
+    <message>
+        <source>Processing</source>
+        <translation>Обработка</translation>
+    </message>
+</context>
+<context>
+    <name>PProfilingViewWidget</name>
+    <message>
+        <source>Aspect ratio:</source>
+        <translation>Соотношение сторон:</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Авто</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>Расстояние</translation>
+    </message>
+    <message>
+        <source>Polygon</source>
+        <translation>Многоугольник</translation>
+    </message>
+    <message>
+        <source>Pseudo-depth</source>
+        <translation>Псевдоглубина</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Прямоугольник</translation>
+    </message>
+    <message>
+        <source>Scale factor:</source>
+        <translation>Масштаб:</translation>
+    </message>
+    <message>
+        <source>Selection:</source>
+        <translation>Выделение:</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>м</translation>
+    </message>
+</context>
+<context>
+    <name>PProjectGroupWidget</name>
+    <message>
+        <source>Arrangement</source>
+        <translation>Расстановка</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Переименовать</translation>
+    </message>
+</context>
+<context>
+    <name>PProjectionViewWidget</name>
+    <message>
+        <source>Auto</source>
+        <translation>Авто</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>Расстояние</translation>
+    </message>
+    <message>
+        <source>Points size:</source>
+        <translation>Размер точек:</translation>
+    </message>
+    <message>
+        <source>Polygon</source>
+        <translation>Многоугольник</translation>
+    </message>
+    <message>
+        <source>Pseudo-depth</source>
+        <translation>Псевдоглубина</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Прямоугольник</translation>
+    </message>
+    <message>
+        <source>Selection:</source>
+        <translation>Выделение:</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>м</translation>
+    </message>
 </context>
 <context>
     <name>PSettingsWidget</name>
     <message>
-        <source>Timings</source>
-        <translation>Временные параметры</translation>
+        <source>Coefficient of variation [%]:</source>
+        <translation>Коэффициент вариации [%]:</translation>
     </message>
     <message>
-        <source>Sample rate [Hz]:</source>
-        <translation>Частота отсчётов [Гц]:</translation>
+        <source>Maximum output power [W]:</source>
+        <translation>Макс. выходная мощность [Вт]:</translation>
     </message>
     <message>
-        <source>Pulse delay [msec]:</source>
-        <translation>Задержка импульса [мс]:</translation>
-    </message>
-    <message>
-        <source>Pulse samples:</source>
-        <translation>Отсчёты импульса:</translation>
+        <source>Output voltage [V]:</source>
+        <translation>Выходное напряжение [В]:</translation>
     </message>
     <message>
         <source>Pause delay [msec]:</source>
@@ -729,24 +1280,28 @@
         <translation>Отсчёты паузы:</translation>
     </message>
     <message>
-        <source>Transmitter and receiver</source>
-        <translation>Передатчик и приёмник</translation>
+        <source>Pulse delay [msec]:</source>
+        <translation>Задержка импульса [мс]:</translation>
     </message>
     <message>
-        <source>Output voltage [V]:</source>
-        <translation>Выходное напряжение [В]:</translation>
+        <source>Pulse samples:</source>
+        <translation>Отсчёты импульса:</translation>
     </message>
     <message>
-        <source>Maximum output power [W]:</source>
-        <translation>Макс. выходная мощность [Вт]:</translation>
+        <source>Sample rate [Hz]:</source>
+        <translation>Частота отсчётов [Гц]:</translation>
     </message>
     <message>
         <source>Stackings:</source>
         <translation>Накопления:</translation>
     </message>
     <message>
-        <source>Coefficient of variation [%]:</source>
-        <translation>Коэффициент вариации [%]:</translation>
+        <source>Timings</source>
+        <translation>Временные параметры</translation>
+    </message>
+    <message>
+        <source>Transmitter and receiver</source>
+        <translation>Передатчик и приёмник</translation>
     </message>
     <message>
         <source>UNAVAILABLE</source>
@@ -758,6 +1313,126 @@
     </message>
 </context>
 <context>
+    <name>PSignalPlotWidget</name>
+    <message>
+        <source>Time</source>
+        <translation>Время</translation>
+    </message>
+    <message>
+        <source>msec</source>
+        <translation>мс</translation>
+    </message>
+</context>
+<context>
+    <name>PSignalsDialog</name>
+    <message>
+        <source>All samples</source>
+        <translation>Все отсчёты</translation>
+    </message>
+    <message>
+        <source>IP curve</source>
+        <translation>Кривая ВП</translation>
+    </message>
+    <message>
+        <source>Input voltage</source>
+        <translation>Входное напряжение</translation>
+    </message>
+    <message>
+        <source>Output current</source>
+        <translation>Выходной ток</translation>
+    </message>
+    <message>
+        <source>Output voltage</source>
+        <translation>Выходное напряжение</translation>
+    </message>
+    <message>
+        <source>Pause samples</source>
+        <translation>Отсчёты паузы</translation>
+    </message>
+    <message>
+        <source>Pulse samples</source>
+        <translation>Отсчёты импульса</translation>
+    </message>
+    <message>
+        <source>Raw data</source>
+        <translation>Исходные данные</translation>
+    </message>
+    <message>
+        <source>Show:</source>
+        <translation>Показать:</translation>
+    </message>
+    <message>
+        <source>Signals</source>
+        <translation>Сигналы</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>В</translation>
+    </message>
+    <message>
+        <source>mA</source>
+        <translation>мА</translation>
+    </message>
+    <message>
+        <source>mV</source>
+        <translation>мВ</translation>
+    </message>
+</context>
+<context>
+    <name>PSortDialog</name>
+    <message>
+        <source>Ascending</source>
+        <translation>По возрастанию</translation>
+    </message>
+    <message>
+        <source>Descending</source>
+        <translation>По убыванию</translation>
+    </message>
+    <message>
+        <source>Header:</source>
+        <translation>Заголовок:</translation>
+    </message>
+    <message>
+        <source>Order:</source>
+        <translation>Порядок:</translation>
+    </message>
+    <message>
+        <source>Sort</source>
+        <translation>Сортировка</translation>
+    </message>
+</context>
+<context>
+    <name>PSoundingViewWidget</name>
+    <message>
+        <source>Auto</source>
+        <translation>Авто</translation>
+    </message>
+    <message>
+        <source>Polygon</source>
+        <translation>Многоугольник</translation>
+    </message>
+    <message>
+        <source>Pseudo-depth</source>
+        <translation>Псевдоглубина</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Прямоугольник</translation>
+    </message>
+    <message>
+        <source>Selection:</source>
+        <translation>Выделение:</translation>
+    </message>
+    <message>
+        <source>UNAVAILABLE</source>
+        <translation>НЕДОСТУПНО</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>м</translation>
+    </message>
+</context>
+<context>
     <name>PSpSessionWizardCentralWidget</name>
     <message>
         <source>Export SP session</source>
@@ -766,6 +1441,87 @@
     <message>
         <source>SP sessions</source>
         <translation>Сеансы ЕП</translation>
+    </message>
+</context>
+<context>
+    <name>PTableViewWidget</name>
+    <message>
+        <source>Copy</source>
+        <translation>Копировать</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>Отключить</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Включить</translation>
+    </message>
+    <message>
+        <source>Headers</source>
+        <translation>Заголовки</translation>
+    </message>
+    <message>
+        <source>Mark</source>
+        <translation>Пометить</translation>
+    </message>
+    <message>
+        <source>Marked only</source>
+        <translation>Только помеченные</translation>
+    </message>
+    <message>
+        <source>Signals</source>
+        <translation>Сигналы</translation>
+    </message>
+    <message>
+        <source>Sort</source>
+        <translation>Сортировка</translation>
+    </message>
+    <message>
+        <source>Unmark</source>
+        <translation>Снять пометку</translation>
+    </message>
+</context>
+<context>
+    <name>PTargets</name>
+    <message>
+        <source>Ohm</source>
+        <translation>Ом</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>В</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation>Вт</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>м</translation>
+    </message>
+    <message>
+        <source>mA</source>
+        <translation>мА</translation>
+    </message>
+    <message>
+        <source>mV</source>
+        <translation>мВ</translation>
+    </message>
+</context>
+<context>
+    <name>PTurnArrangementDialog</name>
+    <message>
+        <source>Turn arrangement</source>
+        <translation>Разворот расстановки</translation>
+    </message>
+    <message>
+        <source>X positions</source>
+        <translation>Позиции X</translation>
+    </message>
+    <message>
+        <source>Y positions</source>
+        <translation>Позиции Y</translation>
     </message>
 </context>
 <context>
@@ -855,6 +1611,41 @@
     </message>
 </context>
 <context>
+    <name>PWorldViewWidget</name>
+    <message>
+        <source>Bounds</source>
+        <translation>Границы</translation>
+    </message>
+    <message>
+        <source>Electrodes</source>
+        <translation>Электроды</translation>
+    </message>
+    <message>
+        <source>Fly</source>
+        <translation>Полёт</translation>
+    </message>
+    <message>
+        <source>Mode:</source>
+        <translation>Режим:</translation>
+    </message>
+    <message>
+        <source>Outside</source>
+        <translation>Вне области</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>Возврат</translation>
+    </message>
+    <message>
+        <source>Scope</source>
+        <translation>Область</translation>
+    </message>
+    <message>
+        <source>Speed:</source>
+        <translation>Скорость:</translation>
+    </message>
+</context>
+<context>
     <name>PasswordDialog</name>
     <message>
         <source>Password</source>
@@ -864,8 +1655,60 @@
 <context>
     <name>QObject</name>
     <message>
+        <source>Absolute %1 resistivity value(s)</source>
+        <translation>Абсолютные значения сопротивления: %1</translation>
+    </message>
+    <message>
         <source>All files</source>
         <translation>Все файлы</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>Отключить</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Включить</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>Оставить</translation>
+    </message>
+    <message>
+        <source>Mark</source>
+        <translation>Пометить</translation>
+    </message>
+    <message>
+        <source>Move scope</source>
+        <translation>Сдвинуть область</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Solo</source>
+        <translation>Соло</translation>
+    </message>
+    <message>
+        <source>Switch off</source>
+        <translation>Выключить</translation>
+    </message>
+    <message>
+        <source>Switch on</source>
+        <translation>Включить</translation>
+    </message>
+    <message>
+        <source>Unmark</source>
+        <translation>Снять пометку</translation>
+    </message>
+    <message>
+        <source>and</source>
+        <translation>и</translation>
+    </message>
+    <message>
+        <source>group(s)</source>
+        <translation>групп(ы)</translation>
     </message>
     <message>
         <source>in range</source>
@@ -878,6 +1721,14 @@
     <message>
         <source>msec</source>
         <translation>мс</translation>
+    </message>
+    <message>
+        <source>or</source>
+        <translation>или</translation>
+    </message>
+    <message>
+        <source>sample(s)</source>
+        <translation>измерений</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,7 @@
 #include "link/protocol/STaskManager.h"
 #include "link/ui/SErrorDialog.h"
 #include "processing/data/POptions.h"
+#include "processing/ui/PGarlandWidget.h"
 #include "widgets/NotificationSound.h"
 #include "widgets/Style.h"
 
@@ -47,6 +48,7 @@ MainWindow::~MainWindow()
     Settings::release();
     SGps::release();
     NotificationSound::release();
+    PGarlandWidget::release();
     runDeferredDeletions();
 }
 

@@ -26,6 +26,7 @@ void openWelcome(MainWindow& window)
     window.route(welcome, &Welcome::s_update, openUpdate);
     window.route(welcome, &Welcome::s_session, openSearch);
     window.route(welcome, &Welcome::s_design, openDesignMenu);
+    window.route(welcome, &Welcome::s_processing, openProcessing);
     window.route<SettingsCentralWidget>(welcome, &Welcome::s_settings);
     window.route<VersionCentralWidget>(welcome, &Welcome::s_version);
     window.route(welcome, &Welcome::s_help, [](MainWindow&) { showHelp("Help"); });
