@@ -1,4 +1,5 @@
 #include "link/ui/SSessionMenuCentralWidget.h"
+#include "processing/ui/PDataThreadDialog.h"
 #include "session/common/electrodes/SEnabledElectrodesDialog.h"
 #include "session/common/settings/SQuickSettingsDialog.h"
 #include "session/common/settings/SSettingsDialog.h"
@@ -10,6 +11,7 @@
 #include "widgets/DataTableWidget.h"
 #include "widgets/dialogs/SaveDialog.h"
 
+#include <QFileInfo>
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
@@ -141,4 +143,41 @@ TEST_F(EriJourney, MeasuresCancelsSavesContinuesAndFinishes)
         EXPECT_EQ(unit.outputEriDataUnit().rawOutputEriDataUnit().channelsInputVoltagePulseSamples().keys(),
                   unit.inputEriDataUnit().cgmnx().keys());
     }
+}
+
+TEST_F(EriJourney, AMeasuredStepOpensInTheProcessingWindowAndTheSessionStays)
+{
+    auto simulator = Simulator::create(options);
+    ASSERT_TRUE(simulator->listen(QHostAddress(loopbackAddress())));
+    connectToTheInstrument();
+
+    user.expectMessage("Can not find electrodes testing results. Continue?", QMessageBox::Yes);
+    press("m_startEriSessionPushButton");
+    user.expectClick<SEnabledElectrodesDialog>();
+    user.expectClick<SSettingsDialog>();
+    press("m_okPushButton");
+    ASSERT_TRUE(reaches("SEriSessionCentralWidget"));
+    auto* measuring = screen().findChild<SEriWidget*>();
+    bool cancelled = false;
+    QObject::connect(measuring, &SEriWidget::s_eriResult, measuring, [&] {
+        if (!cancelled) {
+            cancelled = true;
+            click(screen(), "m_cancelPushButton");
+        }
+    });
+    press("m_startPushButton");
+    ASSERT_TRUE(waitUntil([&] { return cancelled && !child(screen(), "m_startPushButton").isHidden(); }));
+    settle();
+    QPointer<QWidget> session = &screen();
+
+    // The recomputation closes by itself when it is done.
+    user.expect<PDataThreadDialog>([](PDataThreadDialog&) {});
+    press("m_processingPushButton");
+    ASSERT_TRUE(reaches("PMainWindowCentralWidget"));
+    EXPECT_TRUE(user.isDone());
+    goBack();
+    ASSERT_TRUE(reaches("SEriSessionCentralWidget"));
+    EXPECT_EQ(&screen(), session.data());
+    EXPECT_EQ(measuring->eriData().outputEriData().size(), 1);
+    EXPECT_FALSE(QFileInfo::exists("projects/Temp.eripro"));
 }

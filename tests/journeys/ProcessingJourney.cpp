@@ -162,3 +162,21 @@ TEST_F(ProcessingJourney, AMeasuredSessionOpensAsATemporaryProjectAndComesBackIn
     EXPECT_FALSE(QFile::exists("./projects/Temp.eripro"));
     EXPECT_TRUE(user.isDone());
 }
+
+TEST_F(ProcessingJourney, EachSessionExportOpensFromTheMenuAndGoesBack)
+{
+    press("m_processingPushButton");
+    ASSERT_EQ(screenName(), "PProcessingMenuCentralWidget");
+    const std::pair<const char*, const char*> exports[] = {
+        {"m_exportVesSessionPushButton", "PVesSessionWizardCentralWidget"},
+        {"m_exportSpSessionPushButton", "PSpSessionWizardCentralWidget"},
+        {"m_exportWlSessionPushButton", "PWlSessionWizardCentralWidget"},
+        {"m_exportCrpSessionPushButton", "PCrpSessionWizardCentralWidget"},
+    };
+    for (const auto& [button, wizard] : exports) {
+        press(button);
+        EXPECT_EQ(screenName(), wizard);
+        goBack();
+        EXPECT_EQ(screenName(), "PProcessingMenuCentralWidget");
+    }
+}

@@ -9,6 +9,7 @@
 #include "processing/ui/PEriSessionWizardCentralWidget.h"
 #include "processing/ui/PMainWindowCentralWidget.h"
 #include "processing/ui/PProcessingMenuCentralWidget.h"
+#include "processing/ui/sessions/PSessionExportWizards.h"
 #include "widgets/dialogs/MsgBox.h"
 
 namespace {
@@ -54,6 +55,10 @@ void openProcessing(MainWindow& window)
     window.route(menu, &Menu::s_modifyEriProject,
                  [](MainWindow& window) { openProjectWizard(window, true); });
     window.route(menu, &Menu::s_openEriProject, [](MainWindow& window) { openProjectWizard(window, false); });
+    window.route<PVesSessionWizardCentralWidget>(menu, &Menu::s_exportVesSession);
+    window.route<PSpSessionWizardCentralWidget>(menu, &Menu::s_exportSpSession);
+    window.route<PWlSessionWizardCentralWidget>(menu, &Menu::s_exportWlSession);
+    window.route<PCrpSessionWizardCentralWidget>(menu, &Menu::s_exportCrpSession);
 }
 
 void openQuickProcessing(MainWindow& window, const SEriData& eriData)

@@ -45,7 +45,8 @@ bool electrodesTestedOrAccepted()
 
 void openEriSession(MainWindow& window, const QString& fileName, const SEriData& eriData)
 {
-    window.open<SEriSessionCentralWidget, SSessionMenuCentralWidget>(fileName, eriData);
+    auto* screen = window.open<SEriSessionCentralWidget, SSessionMenuCentralWidget>(fileName, eriData);
+    window.route(screen, &SEriSessionCentralWidget::s_quickProcessing, openQuickProcessing);
 }
 
 void openEriSessionWizard(MainWindow& window, int mode)

@@ -25,6 +25,7 @@
 #include "processing/ui/PTargets.h"
 #include "processing/ui/PWorkSpace.h"
 #include "processing/ui/PWorldViewWidget.h"
+#include "processing/ui/info/PInfoDialog.h"
 #include "widgets/SaveFlow.h"
 #include "widgets/dialogs/HelpDialog.h"
 #include "widgets/dialogs/MsgBox.h"
@@ -161,6 +162,7 @@ void PMainWindow::connectView(PViewWidget* view)
     connect(view, &PViewWidget::s_scope, this, &PMainWindow::on_scope);
     connect(view, &PViewWidget::s_solo, this, &PMainWindow::on_solo);
     connect(view, &PViewWidget::s_signals, this, &PMainWindow::on_signals);
+    connect(view, &PViewWidget::s_info, this, &PMainWindow::on_info);
     connect(view, &PViewWidget::s_update, m_workSpace, &PWorkSpace::update);
 }
 
@@ -271,6 +273,18 @@ void PMainWindow::on_signals(uint lx)
     PSignalsDialog dialog(data().sxInputVoltageSignals().value(line.sxInputVoltage()),
                           data().sxOutputCurrentSignals().value(line.sxOutputCurrent()),
                           data().sxOutputVoltageSignals().value(line.sxOutputVoltage()));
+    dialog.exec();
+}
+
+void PMainWindow::on_info(uchar gx)
+{
+    // A group's lines share its arrangement; the first one names it. A group without lines has nothing to
+    // show.
+    const PData::Lines& lines = data().lxLines();
+    const auto first = lines.lowerBound(quint32(gx) << 24);
+    if (first == lines.cend() || PData::groupOf(first.key()) != gx)
+        return;
+    PInfoDialog dialog(data().axArrangements().value(first->arrangement()));
     dialog.exec();
 }
 

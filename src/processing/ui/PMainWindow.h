@@ -68,6 +68,7 @@ private:
     void on_scope(const PScope& scope);
     void on_solo(uchar gx);
     void on_signals(uint lx);
+    void on_info(uchar gx);
     void on_resetScopeAction();
     void on_unmarkAllAction();
     void on_filterAction();

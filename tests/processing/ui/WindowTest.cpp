@@ -4,6 +4,7 @@
 #include "processing/export/ProjectExports.h"
 #include "processing/ui/PFilterDialog.h"
 #include "processing/ui/PGarlandWidget.h"
+#include "processing/ui/PGroupsViewWidget.h"
 #include "processing/ui/PHeadersDialog.h"
 #include "processing/ui/PLinesTableModel.h"
 #include "processing/ui/PMainWindow.h"
@@ -11,6 +12,8 @@
 #include "processing/ui/POptionsDialog.h"
 #include "processing/ui/PSortDialog.h"
 #include "processing/ui/PTableViewWidget.h"
+#include "processing/ui/info/PInfoDialog.h"
+#include "processing/ui/info/PSettingsWidget.h"
 #include "support/Operator.h"
 #include "support/Sandbox.h"
 #include "widgets/dialogs/SaveDialog.h"
@@ -400,4 +403,20 @@ TEST_F(Window, AHiddenViewIsBroughtUpToDateWhenItsTabIsShown)
     EXPECT_TRUE(rows.index(0, 3).data(PLinesTableModel::flagRole).toBool()) << "not redrawn while hidden";
     tabs.setCurrentWidget(&child(window, "m_tableTab"));
     EXPECT_FALSE(rows.index(0, 3).data(PLinesTableModel::flagRole).toBool());
+}
+
+TEST_F(Window, AGroupsInformationShowsTheArrangementOfItsFirstLine)
+{
+    open();
+    auto& groups = child<PGroupsViewWidget>(window);
+    const quint8 gx = window.data().gxGroupsNamesActives().firstKey();
+    user.expect<PInfoDialog>([](PInfoDialog& dialog) {
+        EXPECT_EQ(dialog.findChildren<PSettingsWidget*>().size(), 1);
+        dialog.accept();
+    });
+    emit groups.s_info(gx);
+    EXPECT_TRUE(user.isDone());
+
+    // A group without lines has nothing to show.
+    emit groups.s_info(quint8(250));
 }
