@@ -25,8 +25,10 @@ QApplication& application()
     static char name[] = "ombrel-benchmark";
     static char* argv[] = {name, nullptr};
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
-    return app;
+    // Left to the end of the process: destroyed among the other statics at exit, it crashes in Qt's
+    // clean-up after the results are out.
+    static auto* app = new QApplication(argc, argv);
+    return *app;
 }
 
 SampleStacks blocks(float amplitude)
