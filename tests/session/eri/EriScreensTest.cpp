@@ -252,6 +252,24 @@ TEST_F(EriSessionTest, TheScreenShowsTheSessionInItsTabs)
     EXPECT_EQ(child<QLabel>(screen, "m_instrumentLabel").text(), "Bovra");
 }
 
+TEST_F(EriSessionTest, ANewSessionKeepsTheFirstFixAndShowsIt)
+{
+    ASSERT_TRUE(qEnvironmentVariable("QT_PLUGIN_PATH").endsWith("/plugins"))
+        << "run through ctest, which points QT_PLUGIN_PATH at the walking position source";
+    const SEriData session = exampleSession(2);
+    ASSERT_FALSE(session.eriDataInfo().geoPosition().isValid());
+    SEriSessionCentralWidget screen({}, session);
+    auto* measuring = screen.findChild<SEriWidget*>();
+    QSignalSpy fixes(measuring, &SEriWidget::s_geoPosition);
+    ASSERT_TRUE(waitUntil([&] { return !fixes.isEmpty(); }));
+
+    const auto fix = fixes.first().first().value<QGeoPositionInfo>();
+    EXPECT_TRUE(fix.isValid());
+    EXPECT_EQ(measuring->eriData().eriDataInfo().geoPosition(), fix) << "the session file takes it along";
+    EXPECT_EQ(child<QLabel>(screen, "m_latitudeLabel").text(),
+              QString::number(fix.coordinate().latitude(), 'f', 6));
+}
+
 TEST_F(EriSessionTest, TheWizardStartsASessionFromASchedule)
 {
     SEriSessionWizardCentralWidget wizard(SEriSessionWizardCentralWidget::Start);
