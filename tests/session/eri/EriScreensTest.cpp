@@ -2,6 +2,8 @@
 #include "core/FileNamePrediction.h"
 #include "core/Settings.h"
 #include "link/protocol/STaskManager.h"
+#include "link/ui/SErrorDialog.h"
+#include "session/common/SFailureDialog.h"
 #include "session/common/electrodes/SEnabledElectrodesDialog.h"
 #include "session/common/settings/SQuickSettingsDialog.h"
 #include "session/common/settings/SSettingsDialog.h"
@@ -223,6 +225,36 @@ TEST_F(EriSessionTest, MeasuringWaitsWhileTheLeavingQuestionsAreOpen)
     ASSERT_TRUE(waitUntil([&] { return !processing.isEmpty(); }));
     EXPECT_EQ(screen.eriData().outputEriData().size(), steps) << "measuring went on after Cancel";
     EXPECT_EQ(leaving.closed, 0);
+    screen.findChild<SEriWidget*>()->end();
+}
+
+TEST_F(EriSessionTest, AnErrorUnderTheLeavingQuestionIsShownAndAskedAboutOnceTheScreenStays)
+{
+    link.reset();
+    SimulatorOptions options = SimulatedLink::fastOptions("Bovra");
+    options.fast = false;
+    link = std::make_unique<SimulatedLink>(options);
+    ASSERT_TRUE(link->isConnected());
+    const SEriData session = exampleSession(2);
+    SEriSessionCentralWidget screen({}, session);
+    screen.show();
+    Leaving leaving(screen);
+    click(screen, "m_startPushButton");
+    ASSERT_TRUE(waitUntil([&] { return link->receivedCount(MessageType::Eri) == 1; }));
+
+    user.expect<MsgBox>([&](MsgBox& box) {
+        link->simulator().dropLinks();
+        EXPECT_TRUE(waitUntil([&] { return !screen.eriData().eriDataInfo().errorRecords().isEmpty(); }));
+        settle(); // a failure question here would fail the test
+        box.button(QMessageBox::Cancel)->click();
+    });
+    user.expectClick<SErrorDialog>();                     // at once
+    user.expectClick<SFailureDialog>("m_stopPushButton"); // once the screen stays
+    screen.close();
+    EXPECT_TRUE(user.isDone());
+    EXPECT_EQ(leaving.closed, 0);
+    EXPECT_FALSE(child(screen, "m_startPushButton").isHidden());
+    EXPECT_EQ(inputs(screen.eriData().inputEriData()), inputs(session.inputEriData()));
     screen.findChild<SEriWidget*>()->end();
 }
 
