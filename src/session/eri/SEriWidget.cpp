@@ -122,6 +122,11 @@ void SEriWidget::setEriSettings(const SEriSettings& eriSettings)
 void SEriWidget::setHeld(bool held)
 {
     m_held = held;
+    if (!held && m_failureOwed) {
+        m_failureOwed = false;
+        askFailure();
+        return;
+    }
     if (!m_awaitingEri)
         chainNextStep();
 }
@@ -248,16 +253,15 @@ void SEriWidget::onErrorReport(const ErrorReport& report)
 {
     m_awaitingEri = false;
     m_chainTimer->stop();
-    if (m_held || m_ended) {
-        // The screen is being left: keep the error with the session, and the failed step first in line.
-        setRunning(false);
-        recordError(report);
-        return;
-    }
     SReportListener::onErrorReport(report);
     setRunning(false);
     recordError(report);
-    askFailure();
+    // Under the questions on leaving the failed step stays first in line; what to do with it is asked only
+    // if the screen stays.
+    if (m_held)
+        m_failureOwed = true;
+    else
+        askFailure();
 }
 
 void SEriWidget::recordError(const ErrorReport& report)

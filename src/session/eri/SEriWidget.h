@@ -34,7 +34,8 @@ public:
     /// For the steps measured from now on; the instrument has them already.
     void setEriSettings(const SEriSettings& eriSettings);
 
-    /// While held, an answer is still stored, but no next step is sent and no question is asked.
+    /// While held, an answer is still stored and an error still shown, but no next step is sent and no
+    /// question is asked; released, the loop goes on, or asks what to do after an error.
     void setHeld(bool held);
 
     /// Nothing more is sent, and answers still owed are dropped.
@@ -83,5 +84,6 @@ private:
     bool m_awaitingEri = false; ///< An Eri task is out and its answer not yet in.
     bool m_cancelling = false;  ///< Cancel was pressed; no step is sent until the instrument has stopped.
     bool m_held = false;
+    bool m_failureOwed = false; ///< An error came while held: Skip, Retry or Stop is asked on release.
     bool m_ended = false;
 };

@@ -155,3 +155,20 @@ TEST(SignalsWidget, KeepsTheQuantityFromOneMeasurementToTheNext)
     widget.setData(raw(), {}, settings(true));
     EXPECT_FALSE(widget.rawDataPlotWidget()->pulseCurves().first()->isVisible()) << "the choice stays";
 }
+
+TEST(SignalsWidget, DrawsTheOutputCurrentOfAMeasurementWithoutChannels)
+{
+    SSignalsWidget widget;
+    auto& view = child<QComboBox>(widget, "m_viewComboBox");
+    SRawOutputEriDataUnit bare = raw();
+    bare.setChannelsInputVoltagePulseSamples({});
+    bare.setChannelsInputVoltagePauseSamples({});
+    widget.setData(bare, {}, settings(false));
+    ASSERT_EQ(view.count(), 2);
+    EXPECT_EQ(view.currentText(), "Output current [mA]");
+    ASSERT_EQ(widget.rawDataPlotWidget()->pulseCurves().size(), 2) << "the entry shown is drawn";
+    EXPECT_EQ(samplesOf(widget.rawDataPlotWidget()->pulseCurves()[0])[1].interval, QwtInterval(0, 10));
+
+    widget.setData(raw(), {}, settings(false));
+    EXPECT_EQ(view.currentText(), "Input voltage [mV] - channel  1") << "still looking at the channels";
+}

@@ -2,6 +2,8 @@
 #include "core/FileNamePrediction.h"
 #include "core/Settings.h"
 #include "link/protocol/STaskManager.h"
+#include "link/ui/SErrorDialog.h"
+#include "session/common/SFailureDialog.h"
 #include "session/common/electrodes/SEnabledElectrodesDialog.h"
 #include "session/common/settings/SQuickSettingsDialog.h"
 #include "session/common/settings/SSettingsDialog.h"
@@ -226,6 +228,36 @@ TEST_F(EriSessionTest, MeasuringWaitsWhileTheLeavingQuestionsAreOpen)
     screen.findChild<SEriWidget*>()->end();
 }
 
+TEST_F(EriSessionTest, AnErrorUnderTheLeavingQuestionIsShownAndAskedAboutOnceTheScreenStays)
+{
+    link.reset();
+    SimulatorOptions options = SimulatedLink::fastOptions("Bovra");
+    options.fast = false;
+    link = std::make_unique<SimulatedLink>(options);
+    ASSERT_TRUE(link->isConnected());
+    const SEriData session = exampleSession(2);
+    SEriSessionCentralWidget screen({}, session);
+    screen.show();
+    Leaving leaving(screen);
+    click(screen, "m_startPushButton");
+    ASSERT_TRUE(waitUntil([&] { return link->receivedCount(MessageType::Eri) == 1; }));
+
+    user.expect<MsgBox>([&](MsgBox& box) {
+        link->simulator().dropLinks();
+        EXPECT_TRUE(waitUntil([&] { return !screen.eriData().eriDataInfo().errorRecords().isEmpty(); }));
+        settle(); // a failure question here would fail the test
+        box.button(QMessageBox::Cancel)->click();
+    });
+    user.expectClick<SErrorDialog>();                     // at once
+    user.expectClick<SFailureDialog>("m_stopPushButton"); // once the screen stays
+    screen.close();
+    EXPECT_TRUE(user.isDone());
+    EXPECT_EQ(leaving.closed, 0);
+    EXPECT_FALSE(child(screen, "m_startPushButton").isHidden());
+    EXPECT_EQ(inputs(screen.eriData().inputEriData()), inputs(session.inputEriData()));
+    screen.findChild<SEriWidget*>()->end();
+}
+
 TEST_F(EriSessionTest, TheScreenShowsTheSessionInItsTabs)
 {
     SEriWidget measuring(exampleSession(5));
@@ -250,6 +282,24 @@ TEST_F(EriSessionTest, TheScreenShowsTheSessionInItsTabs)
     EXPECT_NE(statistics[0], "-") << "the five measured steps count before the first new one";
     EXPECT_EQ(child<QLabel>(screen, "m_scheduleLabel").text(), "Example.erisch");
     EXPECT_EQ(child<QLabel>(screen, "m_instrumentLabel").text(), "Bovra");
+}
+
+TEST_F(EriSessionTest, ANewSessionKeepsTheFirstFixAndShowsIt)
+{
+    ASSERT_TRUE(qEnvironmentVariable("QT_PLUGIN_PATH").endsWith("/plugins"))
+        << "run through ctest, which points QT_PLUGIN_PATH at the walking position source";
+    const SEriData session = exampleSession(2);
+    ASSERT_FALSE(session.eriDataInfo().geoPosition().isValid());
+    SEriSessionCentralWidget screen({}, session);
+    auto* measuring = screen.findChild<SEriWidget*>();
+    QSignalSpy fixes(measuring, &SEriWidget::s_geoPosition);
+    ASSERT_TRUE(waitUntil([&] { return !fixes.isEmpty(); }));
+
+    const auto fix = fixes.first().first().value<QGeoPositionInfo>();
+    EXPECT_TRUE(fix.isValid());
+    EXPECT_EQ(measuring->eriData().eriDataInfo().geoPosition(), fix) << "the session file takes it along";
+    EXPECT_EQ(child<QLabel>(screen, "m_latitudeLabel").text(),
+              QString::number(fix.coordinate().latitude(), 'f', 6));
 }
 
 TEST_F(EriSessionTest, TheWizardStartsASessionFromASchedule)

@@ -224,6 +224,36 @@ TEST_F(EriSessionTest, CancelBetweenTwoStepsSendsNoFurtherStep)
     expectAnswersUnderTheirSteps(widget.eriData());
 }
 
+TEST_F(EriSessionTest, ACancelThatIsNeverAnsweredAsksWhatToDo)
+{
+    const SEriData session = exampleSession(3);
+    SEriWidget widget(session);
+    widget.show();
+    Outcome outcome(widget);
+    bool cancelled = false;
+    QObject::connect(&widget, &SEriWidget::s_eriResult, [&] {
+        if (!cancelled) {
+            cancelled = true;
+            link->simulator().orderFailure(Failure::NoReply, MessageType::Cancel);
+            click(widget, "m_cancelPushButton");
+        }
+    });
+    user.expect<SErrorDialog>([](SErrorDialog& dialog) {
+        EXPECT_EQ(child<QLabel>(dialog, "m_label").text(), "Time-out");
+        click(dialog, "m_okPushButton");
+    });
+    user.expectClick<SFailureDialog>("m_retryPushButton");
+    user.expectMessage(completion, QMessageBox::No);
+    click(widget, "m_startPushButton");
+    ASSERT_TRUE(waitUntil([&] { return outcome.completed == 1; }));
+
+    EXPECT_EQ(outcome.errorRecords.size(), 1);
+    EXPECT_EQ(link->receivedCount(MessageType::Cancel), 1);
+    EXPECT_EQ(link->receivedCount(MessageType::Eri), 3) << "Retry goes on with the step after the stored one";
+    EXPECT_EQ(inputs(widget.eriData().outputEriData()), inputs(session.inputEriData()));
+    expectAnswersUnderTheirSteps(widget.eriData());
+}
+
 TEST_F(EriSessionTest, CancelDuringAMeasurementDropsItsAnswer)
 {
     link.reset();

@@ -14,6 +14,7 @@ namespace {
 constexpr float periodAt50 = 20.0F;      // ms
 constexpr float periodAt60 = 16.666666F; // ms
 constexpr float millivoltsPerVolt = 1000;
+constexpr int firstChannelIndex = 2; // after output current and output voltage
 
 QwtInterval towardsZero(double value)
 {
@@ -101,8 +102,19 @@ void SSignalsWidget::setData(const SRawOutputEriDataUnit& raw, const SDynamicOut
         on_viewChanged(0);
     else if (index > 0)
         m_viewComboBox->setCurrentIndex(index);
+    else if (m_viewComboBox->count() > firstChannelIndex)
+        m_viewComboBox->setCurrentIndex(firstChannelIndex);
     else
-        m_viewComboBox->setCurrentIndex(2);
+        showWithoutChannels();
+}
+
+void SSignalsWidget::showWithoutChannels()
+{
+    // The entry the box shows is drawn, so that it does not stand over an empty plot; the quantity looked at
+    // stays for the next measurement.
+    const int identifier = m_identifier;
+    on_viewChanged(m_viewComboBox->currentIndex());
+    m_identifier = identifier;
 }
 
 void SSignalsWidget::on_viewChanged(int index)

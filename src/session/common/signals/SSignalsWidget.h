@@ -33,6 +33,7 @@ private:
 
     void clear();
     void on_viewChanged(int index);
+    void showWithoutChannels();
     void on_showChanged(const QString& text);
 
     SRawDataPlotWidget* m_rawDataPlotWidget;
