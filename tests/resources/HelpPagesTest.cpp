@@ -214,24 +214,25 @@ public:
         while (files.hasNext()) {
             const QString path = files.next();
             const QString content = QString::fromUtf8(bytesOf(path));
+            if (path.endsWith(".ui")) {
+                readForm(content);
+                continue;
+            }
             if (path.endsWith(".h"))
                 readClasses(content);
-            else if (path.endsWith(".cpp"))
-                readHelpCalls(path, content);
-            else
-                readForm(content);
+            readHelpCalls(path, content);
         }
     }
 
-    /// Page name per class whose help button names the page after the concrete class.
+    /// The pages that the program opens: those it names, and for every concrete class that opens its own
+    /// page, the class name with the suffixes of the nearest class that says how its pages are named.
     Names requiredPages(std::vector<std::string>& faults) const
     {
         Names pages = m_fixedPages;
         for (const auto& [name, info] : m_classes) {
             if (m_derived.count(name) || !info.isConcrete)
                 continue;
-            const std::optional<QString> opener = nearest(name, m_openersOfOwnPage);
-            if (!opener)
+            if (!nearest(name, m_openersOfOwnPage))
                 continue;
             if (!info.hasObjectMacro)
                 faults.push_back(name.toStdString() + " has no Q_OBJECT, so its help opens the page of "
@@ -324,10 +325,14 @@ private:
         static const QRegularExpression includesAndComments(R"re(^#[^\n]*|//[^\n]*)re",
                                                             QRegularExpression::MultilineOption);
         content.remove(includesAndComments);
-        // Definitions start in the first column, so the last one above a call is the function around it.
-        static const QRegularExpression definition(R"re(^(?=\S)[^\n]*?\b(\w+)::~?\w+\()re",
-                                                   QRegularExpression::MultilineOption);
-        static const QRegularExpression call(R"re(\b(showHelp|connectHelp|HelpDialog)\b[^;]*;)re");
+        // Definitions start in the first column, so the last one above a call is the function around it; in a
+        // header, the class around it.
+        static const QRegularExpression functionDefinition(R"re(^(?=\S)[^\n]*?\b(\w+)::~?\w+\()re",
+                                                           QRegularExpression::MultilineOption);
+        static const QRegularExpression classDefinition(R"re(\bclass\s+(\w+)\b[^;{]*\{)re");
+        const QRegularExpression& definition = path.endsWith(".h") ? classDefinition : functionDefinition;
+        static const QRegularExpression call(
+            R"re(\b(showHelp|connectHelp|HelpDialog)\b\s*(\(|::|\w+\s*[({])[^;]*;)re");
         static const QRegularExpression literal(
             R"re(^(?:showHelp\("(\w+)"\)|HelpDialog::loadPage\(.*, "(\w+)"\));$)re");
         static const QRegularExpression ownPage(
