@@ -37,9 +37,11 @@ protected:
     /// The file's name without directory and with every `extension` removed: Survey.erises.erises is Survey.
     static QString sessionName(const QString& sessionFile, const QString& extension);
 
+    /// The class name followed by "1" for starting and "2" for continuing: each mode has its own page.
+    QString helpPage() const override;
+
 private:
     void openFile(const QString& path) final;
-    QString helpPage() const final;
 
     int m_mode;
 };

@@ -25,3 +25,8 @@ void SWlSessionWizardCentralWidget::continueSession(const QString& sessionFile)
         return;
     emit s_sFileNameWlData(sessionName(sessionFile, wlSessionExtension), wlData);
 }
+
+QString SWlSessionWizardCentralWidget::helpPage() const
+{
+    return metaObject()->className();
+}

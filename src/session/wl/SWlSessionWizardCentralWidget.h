@@ -19,4 +19,7 @@ signals:
 private:
     void startSession(const QString& scheduleFile) override;
     void continueSession(const QString& sessionFile) override;
+
+    /// Only one mode, so one page, named after the class alone.
+    QString helpPage() const override;
 };

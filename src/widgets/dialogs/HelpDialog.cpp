@@ -16,14 +16,13 @@ namespace {
 
 constexpr int layoutGap = 4;
 
-std::optional<QString> choosePage(const QStringList& items)
+std::optional<QString> choosePage(const QVector<HelpLinkItem>& items)
 {
     QMenu menu;
     QMap<QString, QString> pagesByCaption;
-    for (const QString& item : items) {
-        const QStringList pieces = item.split('@');
-        menu.addAction(pieces.first());
-        pagesByCaption.insert(pieces.first(), pieces.last());
+    for (const HelpLinkItem& item : items) {
+        menu.addAction(item.caption);
+        pagesByCaption.insert(item.caption, item.page);
     }
     const QAction* chosen = menu.exec(QCursor::pos());
     if (!chosen)
@@ -82,7 +81,7 @@ void HelpDialog::showPage(const QString& pageName)
 void HelpDialog::followLink(const QUrl& link)
 {
     const QString text = link.toString();
-    const std::optional<QString> target = text.contains(',') ? choosePage(text.split(',')) : text;
+    const std::optional<QString> target = text.contains(',') ? choosePage(helpLinkItems(text)) : text;
     if (!target)
         return;
 
@@ -94,6 +93,18 @@ void HelpDialog::followLink(const QUrl& link)
     } else {
         showPage(m_history.takeLast());
     }
+}
+
+QVector<HelpLinkItem> helpLinkItems(const QString& target)
+{
+    if (!target.contains(','))
+        return {{target, target}};
+    QVector<HelpLinkItem> items;
+    for (const QString& item : target.split(',')) {
+        const QStringList pieces = item.split('@');
+        items.append({pieces.first(), pieces.last()});
+    }
+    return items;
 }
 
 void showHelp(const QString& pageName)

@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QStringList>
+#include <QVector>
 
 class QAbstractButton;
 class QTextBrowser;
@@ -29,6 +30,17 @@ private:
     QString m_pageName;
     QStringList m_history;
 };
+
+/// One choice that a help link offers: the caption of its menu entry and the page it opens.
+struct HelpLinkItem
+{
+    QString caption;
+    QString page;
+};
+
+/// What a link target offers: a target without commas is one page, used as it stands (".." included);
+/// otherwise each comma-separated item is "caption@page", or a page name that is its own caption.
+QVector<HelpLinkItem> helpLinkItems(const QString& target);
 
 /// Runs the help dialog on a page.
 void showHelp(const QString& pageName);

@@ -1,7 +1,9 @@
 #include "session/SimulatorLink.h"
 #include "session/wl/SWlConfiguration1CentralWidget.h"
 #include "session/wl/SWlConfiguration2CentralWidget.h"
+#include "session/wl/SWlSessionWizardCentralWidget.h"
 #include "support/Operator.h"
+#include "widgets/dialogs/HelpDialog.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -9,6 +11,7 @@
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QTextBrowser>
 
 namespace {
 
@@ -147,4 +150,17 @@ TEST_F(WlConfiguration2, RefusesProbesThatCannotBeMeasured)
         EXPECT_TRUE(user.isDone());
         EXPECT_TRUE(next.isEmpty());
     }
+}
+
+TEST(WlSessionWizard, ItsHelpIsThePageOfTheClassAloneSinceItOnlyContinues)
+{
+    SWlSessionWizardCentralWidget wizard;
+    wizard.show();
+    Operator user;
+    user.expect<HelpDialog>([](HelpDialog& dialog) {
+        EXPECT_TRUE(child<QTextBrowser>(dialog).toPlainText().startsWith("Back\nContinue WL session\n"));
+        dialog.reject();
+    });
+    click(wizard, "m_helpToolButton");
+    EXPECT_TRUE(user.isDone());
 }
