@@ -28,8 +28,10 @@ MUpdateCentralWidget::MUpdateCentralWidget(const QString& instrumentName, const 
     setupUi(this);
     m_windowTitleLabel->hide();
     stylePlainLabel(m_statusLabel, Qt::AlignCenter);
-    // The instrument writes this text; it must not be able to show pictures or links.
+    // The instrument writes this text; it must not be able to show pictures or links, nor to widen the
+    // window past the screen.
     m_statusLabel->setTextFormat(Qt::PlainText);
+    m_statusLabel->setWordWrap(true);
     m_ipAddressLineEdit->setText(SettingsStore(storeName).value(addressKey).toString());
 
     connect(m_udpSocket, &QUdpSocket::readyRead, this, &MUpdateCentralWidget::on_readyRead);

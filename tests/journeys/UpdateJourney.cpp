@@ -6,6 +6,7 @@
 #include <QCryptographicHash>
 #include <QLabel>
 #include <QPointer>
+#include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTextBrowser>
 
@@ -26,7 +27,10 @@ using UpdateJourney = Journey;
 
 TEST_F(UpdateJourney, APackageArrivesIntactAndItsProgressShows)
 {
-    const QByteArray software(70000, 'x');
+    // Bytes that do not compress, so that the block goes out in many pieces.
+    QByteArray software(16 * 1024 * 1024, Qt::Uninitialized);
+    QRandomGenerator bytes(7);
+    bytes.fillRange(reinterpret_cast<quint32*>(software.data()), software.size() / 4);
     const QByteArray digest = QCryptographicHash::hash(software, QCryptographicHash::Md5);
     makeFile("binaries/Elvor 7.4.bin", countBytes(quint32(software.size())) + software +
                                            countBytes(quint32(digest.size())) + digest +
@@ -53,7 +57,7 @@ TEST_F(UpdateJourney, APackageArrivesIntactAndItsProgressShows)
     EXPECT_EQ(installed[0][0].toString(), "Elvor");
     EXPECT_EQ(installed[0][1].toByteArray(), software);
     const auto& status = child<QLabel>(screen(), "m_statusLabel");
-    EXPECT_TRUE(waitUntil([&] { return status.text() == "Software for Elvor installed, 70000 bytes"; }));
+    EXPECT_TRUE(waitUntil([&] { return status.text() == "Software for Elvor installed, 16777216 bytes"; }));
     settle();
     screenshot(screen());
 

@@ -55,6 +55,9 @@ TEST_F(WlJourney, ASessionIsConfiguredMeasuredSavedContinuedAndExported)
     user.expectMessage("Pull the cable up by 11.000 m");
     press("m_acceptPushButton");
     ASSERT_TRUE(user.isDone());
+    SWlData autoSaved;
+    ASSERT_TRUE(readWlSession("sessions/AutoSave.wlses", autoSaved)) << "an accepted depth is autosaved";
+    EXPECT_EQ(autoSaved.outputWlData().size(), 1);
     measureDepth(screen()); // not accepted: it is not in the file
 
     user.expectMessage("Save current session?", QMessageBox::Yes);

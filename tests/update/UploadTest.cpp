@@ -79,6 +79,23 @@ TEST(Upload, SendsTheBlockAndShowsTheInstrumentsProgress)
     EXPECT_EQ(child<QLabel>(screen, "m_statusLabel").textFormat(), Qt::PlainText);
 }
 
+TEST(Upload, ALongReportStaysWithinTheSmallestScreen)
+{
+    Instrument instrument;
+    UpdateScreen screen;
+    screen.upload();
+    ASSERT_TRUE(waitUntil([&] { return screen.status().startsWith("Software for Elvor"); }));
+    QByteArray report;
+    for (int block = 1; block <= 24; ++block)
+        report += "block " + QByteArray::number(block) + " of 24 written; ";
+    instrument.report(report);
+    ASSERT_TRUE(waitUntil([&] { return screen.status() == QString::fromLatin1(report); }));
+    settle();
+    EXPECT_LE(screen.minimumSizeHint().width(), 1024) << "the buttons stay on a 1024 pixel wide screen";
+    screen.resize(1024, 600);
+    screenshot(screen);
+}
+
 TEST(Upload, ShowsNoDatagramFromAnotherSender)
 {
     Instrument instrument;
