@@ -41,12 +41,12 @@ function(ombrel_add_library name)
     endif()
 endfunction()
 
-# ombrel_add_test(<name> [OPENGL] SOURCES <files> LINK <libraries>)
+# ombrel_add_test(<name> [OPENGL] SOURCES <files> LINK <libraries> [ENVIRONMENT <NAME=value>])
 #
 # The test program <name>_tests. CTest runs each of its cases in a process of its own, without a screen; those
-# of an OPENGL program need an X server, which scripts/test provides.
+# of an OPENGL program need an X server, which scripts/test provides. ENVIRONMENT sets one more variable.
 function(ombrel_add_test name)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "OPENGL" "" "SOURCES;LINK")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "OPENGL" "ENVIRONMENT" "SOURCES;LINK")
     set(target ${name}_tests)
     add_executable(${target} ${arg_SOURCES})
     set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests/bin)
@@ -56,6 +56,12 @@ function(ombrel_add_test name)
     if(arg_OPENGL)
         set(platform xcb)
     endif()
+    set(more)
+    if(arg_ENVIRONMENT)
+        # A property of its own, because a list would not survive the test discovery.
+        string(REGEX REPLACE "^([^=]*)=" "\\1=set:" modification "${arg_ENVIRONMENT}")
+        set(more ENVIRONMENT_MODIFICATION ${modification})
+    endif()
     gtest_discover_tests(${target} TEST_PREFIX ${name}. DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-        NO_PRETTY_VALUES PROPERTIES TIMEOUT 600 ENVIRONMENT OMBREL_TEST_PLATFORM=${platform})
+        NO_PRETTY_VALUES PROPERTIES TIMEOUT 600 ENVIRONMENT OMBREL_TEST_PLATFORM=${platform} ${more})
 endfunction()

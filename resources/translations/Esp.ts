@@ -405,6 +405,149 @@
     </message>
 </context>
 <context>
+    <name>SConnectCentralWidget</name>
+    <message>
+        <source>Connect</source>
+        <translation>Conectar</translation>
+    </message>
+    <message>
+        <source>IP address:</source>
+        <translation>Dirección IP:</translation>
+    </message>
+    <message>
+        <source>Instrument:</source>
+        <translation>Instrumento:</translation>
+    </message>
+    <message>
+        <source>Software version:</source>
+        <translation>Versión de software:</translation>
+    </message>
+    <message>
+        <source>Firmware version:</source>
+        <translation>Versión de firmware:</translation>
+    </message>
+    <message>
+        <source>This software version is not supported</source>
+        <translation>Esta versión de software no es compatible</translation>
+    </message>
+    <message>
+        <source>Instrument &quot;%1&quot; is not supported</source>
+        <translation>El instrumento «%1» no es compatible</translation>
+    </message>
+</context>
+<context>
+    <name>SErrorDialog</name>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>In details...</source>
+        <translation>En detalle...</translation>
+    </message>
+</context>
+<context>
+    <name>SInDetailsDialog</name>
+    <message>
+        <source>In details...</source>
+        <translation>En detalle...</translation>
+    </message>
+    <message>
+        <source>Save to file</source>
+        <translation>Guardar en archivo</translation>
+    </message>
+</context>
+<context>
+    <name>SSearchCentralWidget</name>
+    <message>
+        <source>Search</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>IP address:</source>
+        <translation>Dirección IP:</translation>
+    </message>
+    <message>
+        <source>The device at this address does not answer as an instrument</source>
+        <translation>El dispositivo en esta dirección no responde como un instrumento</translation>
+    </message>
+</context>
+<context>
+    <name>SSessionMenuCentralWidget</name>
+    <message>
+        <source>Session</source>
+        <translation>Sesión</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Hubs</source>
+        <translation>Hubs</translation>
+    </message>
+    <message>
+        <source>System tools</source>
+        <translation>Herramientas del sistema</translation>
+    </message>
+    <message>
+        <source>Test electrodes</source>
+        <translation>Probar electrodos</translation>
+    </message>
+    <message>
+        <source>Instrument status</source>
+        <translation>Estado del instrumento</translation>
+    </message>
+    <message>
+        <source>Devices list</source>
+        <translation>Lista de dispositivos</translation>
+    </message>
+    <message>
+        <source>Test settings</source>
+        <translation>Ajustes de prueba</translation>
+    </message>
+    <message>
+        <source>Start ERI session</source>
+        <translation>Iniciar sesión ERI</translation>
+    </message>
+    <message>
+        <source>Continue ERI session</source>
+        <translation>Continuar sesión ERI</translation>
+    </message>
+    <message>
+        <source>Start VES session</source>
+        <translation>Iniciar sesión SEV</translation>
+    </message>
+    <message>
+        <source>Continue VES session</source>
+        <translation>Continuar sesión SEV</translation>
+    </message>
+    <message>
+        <source>Start WL session</source>
+        <translation>Iniciar sesión WL</translation>
+    </message>
+    <message>
+        <source>Continue WL session</source>
+        <translation>Continuar sesión WL</translation>
+    </message>
+    <message>
+        <source>Start SP session</source>
+        <translation>Iniciar sesión SP</translation>
+    </message>
+    <message>
+        <source>Continue SP session</source>
+        <translation>Continuar sesión SP</translation>
+    </message>
+    <message>
+        <source>Start CRP session</source>
+        <translation>Iniciar sesión CRP</translation>
+    </message>
+    <message>
+        <source>Continue CRP session</source>
+        <translation>Continuar sesión CRP</translation>
+    </message>
+</context>
+<context>
     <name>STaskManager</name>
     <message>
         <source>No connection</source>

@@ -405,6 +405,149 @@
     </message>
 </context>
 <context>
+    <name>SConnectCentralWidget</name>
+    <message>
+        <source>Connect</source>
+        <translation>Подключиться</translation>
+    </message>
+    <message>
+        <source>IP address:</source>
+        <translation>IP-адрес:</translation>
+    </message>
+    <message>
+        <source>Instrument:</source>
+        <translation>Прибор:</translation>
+    </message>
+    <message>
+        <source>Software version:</source>
+        <translation>Версия программы:</translation>
+    </message>
+    <message>
+        <source>Firmware version:</source>
+        <translation>Версия прошивки:</translation>
+    </message>
+    <message>
+        <source>This software version is not supported</source>
+        <translation>Эта версия программного обеспечения не поддерживается</translation>
+    </message>
+    <message>
+        <source>Instrument &quot;%1&quot; is not supported</source>
+        <translation>Прибор «%1» не поддерживается</translation>
+    </message>
+</context>
+<context>
+    <name>SErrorDialog</name>
+    <message>
+        <source>Error</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>In details...</source>
+        <translation>Подробнее...</translation>
+    </message>
+</context>
+<context>
+    <name>SInDetailsDialog</name>
+    <message>
+        <source>In details...</source>
+        <translation>Подробнее...</translation>
+    </message>
+    <message>
+        <source>Save to file</source>
+        <translation>Сохранить в файл</translation>
+    </message>
+</context>
+<context>
+    <name>SSearchCentralWidget</name>
+    <message>
+        <source>Search</source>
+        <translation>Поиск</translation>
+    </message>
+    <message>
+        <source>IP address:</source>
+        <translation>IP-адрес:</translation>
+    </message>
+    <message>
+        <source>The device at this address does not answer as an instrument</source>
+        <translation>Устройство по этому адресу отвечает не как прибор</translation>
+    </message>
+</context>
+<context>
+    <name>SSessionMenuCentralWidget</name>
+    <message>
+        <source>Session</source>
+        <translation>Сеанс</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Общие</translation>
+    </message>
+    <message>
+        <source>Hubs</source>
+        <translation>Хабы</translation>
+    </message>
+    <message>
+        <source>System tools</source>
+        <translation>Системные инструменты</translation>
+    </message>
+    <message>
+        <source>Test electrodes</source>
+        <translation>Тест электродов</translation>
+    </message>
+    <message>
+        <source>Instrument status</source>
+        <translation>Состояние прибора</translation>
+    </message>
+    <message>
+        <source>Devices list</source>
+        <translation>Список устройств</translation>
+    </message>
+    <message>
+        <source>Test settings</source>
+        <translation>Настройки теста</translation>
+    </message>
+    <message>
+        <source>Start ERI session</source>
+        <translation>Начать сеанс ЭТ</translation>
+    </message>
+    <message>
+        <source>Continue ERI session</source>
+        <translation>Продолжить сеанс ЭТ</translation>
+    </message>
+    <message>
+        <source>Start VES session</source>
+        <translation>Начать сеанс ВЭЗ</translation>
+    </message>
+    <message>
+        <source>Continue VES session</source>
+        <translation>Продолжить сеанс ВЭЗ</translation>
+    </message>
+    <message>
+        <source>Start WL session</source>
+        <translation>Начать сеанс ГИС</translation>
+    </message>
+    <message>
+        <source>Continue WL session</source>
+        <translation>Продолжить сеанс ГИС</translation>
+    </message>
+    <message>
+        <source>Start SP session</source>
+        <translation>Начать сеанс ЕП</translation>
+    </message>
+    <message>
+        <source>Continue SP session</source>
+        <translation>Продолжить сеанс ЕП</translation>
+    </message>
+    <message>
+        <source>Start CRP session</source>
+        <translation>Начать сеанс НЭП</translation>
+    </message>
+    <message>
+        <source>Continue CRP session</source>
+        <translation>Продолжить сеанс НЭП</translation>
+    </message>
+</context>
+<context>
     <name>STaskManager</name>
     <message>
         <source>No connection</source>

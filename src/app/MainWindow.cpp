@@ -4,6 +4,8 @@
 #include "core/Hubs.h"
 #include "core/SGps.h"
 #include "core/Settings.h"
+#include "link/protocol/STaskManager.h"
+#include "link/ui/SErrorDialog.h"
 #include "widgets/NotificationSound.h"
 #include "widgets/Style.h"
 
@@ -26,6 +28,7 @@ MainWindow::MainWindow(QWidget* parent)
     setUpMainWindowSize(this);
     setupUi(this);
     delete takeCentralWidget();
+    presentErrorsInDialog();
     openWelcome(*this);
 }
 
@@ -36,6 +39,7 @@ MainWindow::~MainWindow()
         m_screens.pop_back();
     runDeferredDeletions();
 
+    STaskManager::release();
     Hubs::release();
     Settings::release();
     SGps::release();

@@ -1,6 +1,7 @@
 #include "app/WelcomeCentralWidget.h"
 
 #include "core/Constants.h"
+#include "link/protocol/STaskManager.h"
 #include "widgets/Style.h"
 #include "widgets/dialogs/HelpDialog.h"
 
@@ -39,6 +40,11 @@ WelcomeCentralWidget::WelcomeCentralWidget(QWidget* parent)
     connect(m_espPushButton, &QPushButton::clicked, this, &WelcomeCentralWidget::s_esp);
     connect(m_versionPushButton, &QPushButton::clicked, this, &WelcomeCentralWidget::s_version);
     connectHelp(m_helpToolButton, this);
+}
+
+void WelcomeCentralWidget::activate()
+{
+    STaskManager::instance()->disconnectFromHost();
 }
 
 void WelcomeCentralWidget::closeEvent(QCloseEvent* event)

@@ -13,6 +13,9 @@ class WelcomeCentralWidget : public CentralWidget, private Ui::WelcomeCentralWid
 public:
     explicit WelcomeCentralWidget(QWidget* parent = nullptr);
 
+    /// Coming back here ends the work with an instrument, so its link is dropped.
+    void activate() override;
+
 signals:
     void s_design();
     void s_session();

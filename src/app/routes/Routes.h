@@ -6,3 +6,4 @@ class MainWindow;
 
 void openWelcome(MainWindow& window);
 void openUpdate(MainWindow& window);
+void openSearch(MainWindow& window);

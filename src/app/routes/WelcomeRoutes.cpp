@@ -24,6 +24,7 @@ void openWelcome(MainWindow& window)
     using Welcome = WelcomeCentralWidget;
     auto* welcome = window.open<Welcome>();
     window.route(welcome, &Welcome::s_update, openUpdate);
+    window.route(welcome, &Welcome::s_session, openSearch);
     window.route<SettingsCentralWidget>(welcome, &Welcome::s_settings);
     window.route<VersionCentralWidget>(welcome, &Welcome::s_version);
     window.route(welcome, &Welcome::s_help, [](MainWindow&) { showHelp("Help"); });

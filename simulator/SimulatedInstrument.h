@@ -1,0 +1,92 @@
+#pragma once
+
+#include "core/Electrode.h"
+#include "link/protocol/Report.h"
+#include "link/protocol/Task.h"
+#include "link/protocol/tasks/SettingsTask.h"
+#include "models/Instrument.h"
+#include "simulator/Ground.h"
+
+#include <QString>
+
+#include <memory>
+#include <random>
+
+/// How the simulated instrument is set up.
+struct SimulatorOptions
+{
+    /// A model name, as the instrument reports it.
+    QString model = QStringLiteral("Dunel");
+    /// In metres between neighbouring electrodes of the line; the hubs continue it.
+    double spacing = 1;
+    Ground ground = Ground::twoLayers(50, 4, 500);
+    /// Answer at once, instead of after the time that the measuring settings imply.
+    bool fast = false;
+    /// The standard deviation of every sample, relative to its signal. 0 gives exact readings.
+    double noise = 0.002;
+};
+
+/// The reply to one task, and how long the instrument works on it.
+struct Answer
+{
+    std::unique_ptr<Report> report;
+    int duration = 0; ///< In milliseconds.
+};
+
+/// What the instrument does with each task, without the link. It keeps the measuring settings and the active
+/// hubs between tasks. Electrodes lie evenly on a line, the remote ones at infinity; readings follow from the
+/// ground by physics: alternating pulses, a self-potential with linear drift and a decaying pause signal.
+class SimulatedInstrument
+{
+public:
+    /// Null when no model has the options' name.
+    static std::unique_ptr<SimulatedInstrument> create(const SimulatorOptions& options);
+
+    /// The reply is an error report for what the model lacks or for settings it does not offer.
+    Answer answer(const Task& task);
+
+    /// The tasks that take measuring time and that Cancel stops.
+    static bool isMeasuring(MessageType type);
+
+    /// The settings in force: those last sent, or the model's defaults.
+    const SettingsTask& settings() const { return m_settings; }
+
+    const Instrument& model() const { return *m_model; }
+    const SimulatorOptions& options() const { return m_options; }
+
+    /// The settings before any have been sent.
+    static SettingsTask defaultSettings(const Instrument& model);
+
+    /// In ohms: the grounding resistance of one electrode.
+    static float contactResistance(const Electrode& electrode);
+
+private:
+    SimulatedInstrument(const SimulatorOptions& options, std::unique_ptr<Instrument> model);
+
+    Answer answerEri(const class EriTask& task);
+    Answer answerSp(const class SpTask& task);
+    Answer answerLab(const class LabTask& task);
+    Answer answerSettings(const SettingsTask& task);
+    Answer answerOther(const Task& task);
+
+    /// Why the model cannot take these electrodes and channels; empty when it can.
+    QString refusal(const QList<Electrode>& electrodes, const QList<quint8>& channels) const;
+    QString settingsRefusal(const SettingsTask& task) const;
+
+    bool isRemote(const Electrode& electrode) const;
+    /// In metres along the line.
+    double position(const Electrode& electrode) const;
+    /// In millivolts per milliampere between M and N for a current from A to B.
+    double transfer(const Electrode& a, const Electrode& b, const Electrode& m, const Electrode& n) const;
+    /// In millivolts.
+    double selfPotential(const Electrode& electrode) const;
+    /// In milliseconds.
+    double samplePeriod() const;
+    float noisy(double value, double scale);
+
+    SimulatorOptions m_options;
+    std::unique_ptr<Instrument> m_model;
+    SettingsTask m_settings;
+    quint8 m_activeHubs = 1;
+    std::mt19937 m_random;
+};

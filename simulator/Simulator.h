@@ -1,0 +1,82 @@
+#pragma once
+
+#include "link/protocol/TaskReport.h"
+#include "simulator/SimulatedInstrument.h"
+
+#include <QHostAddress>
+#include <QObject>
+
+#include <deque>
+#include <memory>
+#include <optional>
+
+class QTcpServer;
+class CommandConnection;
+
+/// What a test can order the simulator to do with a task instead of answering it properly.
+enum class Failure {
+    ErrorReport, ///< Answer with an error report of three lines.
+    NoReply,     ///< Keep silent.
+    DropLink,    ///< Close the connection without a word.
+    BadDigest,   ///< Answer, but with a digest that does not match.
+    Fragments,   ///< Answer in pieces, with pauses between them, the delimiter cut too.
+};
+
+/// A stand-in for an instrument on the network: it serves the device information and the command protocol on
+/// the instrument's real ports, on a loopback address only, and answers every task as SimulatedInstrument
+/// does, after the time that the measurement takes. Cancel stops the running measurement.
+class Simulator : public QObject
+{
+    Q_OBJECT
+
+public:
+    /// The text of an ordered error report.
+    static const QString orderedErrorText;
+
+    /// Null when no model has the options' name.
+    static std::unique_ptr<Simulator> create(const SimulatorOptions& options, QObject* parent = nullptr);
+    ~Simulator() override;
+
+    /// Listens on both ports. False, with errorString(), when the address is not a loopback one or a port is
+    /// taken.
+    bool listen(const QHostAddress& address);
+    QString errorString() const { return m_errorString; }
+
+    /// The next task of that type (of any type, without one) fails so. Orders are kept in their order.
+    void orderFailure(Failure failure, std::optional<MessageType> type = std::nullopt);
+
+    /// Closes every command connection at once, as a cable pulled out would.
+    void dropLinks();
+
+    const SimulatedInstrument& instrument() const { return *m_instrument; }
+
+signals:
+    /// A task has been received whole and with a sound digest.
+    void s_taskReceived(MessageType type, int identifier);
+
+    /// A reply has been written, whole, on a command connection.
+    void s_replied(MessageType type, int identifier);
+
+private:
+    friend CommandConnection;
+
+    Simulator(std::unique_ptr<SimulatedInstrument> instrument, QObject* parent);
+
+    void on_informationConnection();
+    void on_commandConnection();
+
+    /// The failure ordered for the next task of this type, if any.
+    std::optional<Failure> takeFailure(MessageType type);
+
+    struct Order
+    {
+        Failure failure;
+        std::optional<MessageType> type;
+    };
+
+    std::unique_ptr<SimulatedInstrument> m_instrument;
+    QTcpServer* m_informationServer;
+    QTcpServer* m_commandServer;
+    std::deque<Order> m_orders;
+    QString m_errorString;
+};

@@ -1,0 +1,47 @@
+#include "link/ui/SErrorDialog.h"
+
+#include "link/protocol/SReportListener.h"
+#include "link/protocol/reports/ErrorReport.h"
+#include "link/ui/SInDetailsDialog.h"
+#include "widgets/Style.h"
+#include "widgets/dialogs/HelpDialog.h"
+
+SErrorDialog::SErrorDialog(const QString& text, const QStringList& records, QWidget* parent)
+    : QDialog(parent)
+    , m_text(text)
+    , m_records(records)
+{
+    setupUi(this);
+    setFramed(m_frame, false);
+    m_windowTitleLabel->hide();
+    styleLabel(m_label, false, false, Qt::AlignCenter, Qt::transparent);
+    m_label->setText(shortText(m_text));
+    setUpFixedDialog(this);
+
+    connectHelp(m_helpToolButton, this);
+    connect(m_inDetailsPushButton, &QPushButton::clicked, this, &SErrorDialog::showDetails);
+    connect(m_okPushButton, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+QString SErrorDialog::shortText(const QString& text)
+{
+    const QStringList lines = text.split('\n');
+    if (lines.size() == 3)
+        return lines[0] + '\n' + lines[2];
+    return lines[0];
+}
+
+void SErrorDialog::showDetails()
+{
+    SInDetailsDialog details(m_text, m_records);
+    details.exec();
+    accept();
+}
+
+void presentErrorsInDialog()
+{
+    SReportListener::setErrorPresenter([](const ErrorReport& report) {
+        SErrorDialog dialog(report.text(), report.records());
+        dialog.exec();
+    });
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "link/protocol/SReportListener.h"
+#include "ui_SInitializeHelpWidget.h"
+
+#include <QWidget>
+
+/// Prepares the instrument for a new connection, once, as soon as the event loop runs after it was built:
+/// the main unit alone, and the program's language. The answer needs no handling; a failure shows in the
+/// error dialog.
+class SInitializeHelpWidget : public QWidget, public SReportListener, private Ui::SInitializeHelpWidget
+{
+    Q_OBJECT
+
+public:
+    explicit SInitializeHelpWidget(QWidget* parent = nullptr);
+
+    void initialize();
+};

@@ -1,0 +1,78 @@
+#include "link/ui/SErrorDialog.h"
+#include "link/ui/SInDetailsDialog.h"
+#include "support/Operator.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QTextBrowser>
+
+#include <gtest/gtest.h>
+
+TEST(SErrorDialog, ShowsTheFirstLineOrOfThreeLinesTheFirstAndTheLast)
+{
+    const std::pair<QString, QString> cases[] = {
+        {"Time-out", "Time-out"},
+        {"Electrode 5\nnot grounded", "Electrode 5"},
+        {"Electrode 5\nR = 120 kOhm\nWater it", "Electrode 5\nWater it"},
+        {"a\nb\nc\nd", "a"},
+        {"a\n\nc", "a\nc"},
+        {"", ""},
+    };
+    for (const auto& [text, shown] : cases)
+        EXPECT_EQ(SErrorDialog::shortText(text), shown) << qPrintable(text);
+
+    SErrorDialog dialog("<b>Switch</b> failed", {});
+    const auto& label = child<QLabel>(dialog, "m_label");
+    EXPECT_EQ(label.text(), "<b>Switch</b> failed");
+    EXPECT_EQ(label.textFormat(), Qt::PlainText) << "the instrument's text is no markup";
+    EXPECT_EQ(dialog.windowTitle(), "Error");
+}
+
+TEST(SErrorDialog, ClosesWhenItsDetailsAreClosed)
+{
+    Operator user;
+    SErrorDialog dialog("a\nb", {"r1"});
+    user.expectClick<SErrorDialog>("m_inDetailsPushButton");
+    user.expect<SInDetailsDialog>([](SInDetailsDialog& details) {
+        EXPECT_EQ(child<QTextBrowser>(details, "m_textBrowser").toPlainText(), "a\n\nb");
+        details.reject();
+    });
+    EXPECT_EQ(dialog.exec(), QDialog::Accepted);
+}
+
+TEST(SInDetailsDialog, SavesTheWholeTextButNoRecordsOffTheToolBoard)
+{
+    Operator user;
+    SInDetailsDialog details("<p>Switch\nfailed</p>", {"r1", "r2"});
+    details.show();
+    EXPECT_EQ(child<QTextBrowser>(details, "m_textBrowser").toPlainText(), "<p>Switch\n\nfailed</p>");
+    EXPECT_EQ(child<QListWidget>(details, "m_listWidget").count(), 0);
+
+    user.expectSave("switch");
+    user.expectMessage("File saved");
+    click(details, "m_saveToFilePushButton");
+    EXPECT_TRUE(user.isDone());
+    EXPECT_EQ(fileContent("texts/switch.txt"), "<p>Switch\n\nfailed</p>");
+    EXPECT_TRUE(details.isVisible()) << "the details stay open";
+
+    user.expectSave("switch");
+    user.expectMessage("Overwrite existing file?", QMessageBox::No);
+    click(details, "m_saveToFilePushButton");
+    EXPECT_TRUE(user.isDone());
+}
+
+TEST(SInDetailsDialog, OnTheToolBoardListsAndSavesTheRecords)
+{
+    makeFile("toolboard", {});
+    Operator user;
+    SInDetailsDialog details("Switch\nfailed", {"r1", "r2"});
+    details.show();
+    const auto& list = child<QListWidget>(details, "m_listWidget");
+    ASSERT_EQ(list.count(), 2);
+    EXPECT_EQ(list.item(1)->text(), "r2");
+
+    user.expectSave("switch");
+    user.expectMessage("File saved");
+    click(details, "m_saveToFilePushButton");
+    EXPECT_EQ(fileContent("texts/switch.txt"), "Switch\n\nfailed\nr1\nr2") << "no line break at the end";
+}
