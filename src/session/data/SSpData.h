@@ -35,3 +35,5 @@ FileResult writeSpSession(const QString& path, const SSpData& data);
 
 /// Changes `data` only when the file is a whole self-potential session.
 FileResult readSpSession(const QString& path, SSpData& data);
+
+Q_DECLARE_METATYPE(SSpData)
