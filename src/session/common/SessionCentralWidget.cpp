@@ -1,0 +1,70 @@
+#include "session/common/SessionCentralWidget.h"
+
+#include "core/Constants.h"
+#include "core/FileNamePrediction.h"
+#include "core/Paths.h"
+#include "widgets/SaveFlow.h"
+#include "widgets/dialogs/MsgBox.h"
+
+#include <QCloseEvent>
+#include <QLayout>
+
+SessionCentralWidget::SessionCentralWidget(const QString& fileName, const QString& extension, QWidget* parent)
+    : CentralWidget(parent)
+    , m_fileName(fileName)
+    , m_extension(extension)
+{
+}
+
+void SessionCentralWidget::autoSave()
+{
+    (void)writeSession(filePath(dataRootDirectory, sessionsDirectory, "AutoSave", m_extension));
+}
+
+void SessionCentralWidget::fillTab(QWidget* tab, QWidget* content)
+{
+    tab->layout()->addWidget(content);
+}
+
+void SessionCentralWidget::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
+    // A close asked for while the questions are open (the main window's button once more) changes nothing.
+    if (m_closing)
+        return;
+    m_closing = true;
+    holdMeasuring(true);
+    const bool leave = askAndSave();
+    m_closing = false;
+    if (!leave) {
+        holdMeasuring(false);
+        return;
+    }
+    endMeasuring();
+    CentralWidget::closeEvent(event);
+}
+
+bool SessionCentralWidget::askAndSave()
+{
+    const bool completed = m_completed;
+    m_completed = false;
+    if (!completed) {
+        switch (askYesNoCancel(tr("Save current session?"))) {
+        case QMessageBox::No:
+            autoSave();
+            return true;
+        case QMessageBox::Yes:
+            break;
+        default:
+            return false;
+        }
+    }
+    const QString proposed = m_fileName.isEmpty() ? predictFileName(m_extension) : m_fileName;
+    const std::optional<QString> path =
+        SaveFlow::saveAs(sessionsDirectory, proposed, m_extension,
+                         [this](const QString& target) { return writeSession(target); });
+    if (!path)
+        return false;
+    storeFileName(m_extension, *path);
+    return true;
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "core/storage/Files.h"
+#include "widgets/CentralWidget.h"
+
+/// Base of the screens of a running session. It writes the autosave file when asked, and on leaving asks
+/// whether and where to save the session; a session is never lost because a file could not be written:
+/// after a failure the screen stays, with its data.
+///
+/// While the questions on leaving are open the measuring loop is held: what arrives is stored, nothing new
+/// is sent and no question of the loop is asked. Once the file is written the loop is ended for good.
+class SessionCentralWidget : public CentralWidget
+{
+    Q_OBJECT
+
+public:
+    /// Silent, also when it fails: the previous autosave then stays.
+    void autoSave();
+
+protected:
+    /// `fileName` is the name the session was continued from, empty for a new session; `extension` that of
+    /// the method's session files.
+    SessionCentralWidget(const QString& fileName, const QString& extension, QWidget* parent);
+
+    virtual FileResult writeSession(const QString& path) const = 0;
+    virtual void holdMeasuring(bool held) = 0;
+    virtual void endMeasuring() = 0;
+
+    /// The next close goes straight to the save dialog.
+    void setCompleted() { m_completed = true; }
+
+    void closeEvent(QCloseEvent* event) override;
+
+    /// Puts `content` into the layout of `tab`.
+    static void fillTab(QWidget* tab, QWidget* content);
+
+private:
+    /// Whether the screen may go.
+    bool askAndSave();
+
+    QString m_fileName;
+    QString m_extension;
+    bool m_completed = false;
+    bool m_closing = false;
+};

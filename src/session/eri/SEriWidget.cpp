@@ -1,0 +1,366 @@
+#include "session/eri/SEriWidget.h"
+
+#include "core/Brushes.h"
+#include "core/Hubs.h"
+#include "core/SGps.h"
+#include "link/protocol/STaskManager.h"
+#include "link/protocol/reports/EriReport.h"
+#include "link/protocol/reports/ErrorReport.h"
+#include "link/protocol/tasks/CancelTask.h"
+#include "link/protocol/tasks/EriTask.h"
+#include "session/common/SFailureDialog.h"
+#include "session/common/signals/SSignalsWidget.h"
+#include "session/data/EriReply.h"
+#include "widgets/DataTableWidget.h"
+#include "widgets/Style.h"
+#include "widgets/dialogs/HelpDialog.h"
+#include "widgets/dialogs/MsgBox.h"
+
+#include <QTimer>
+
+#include <cfloat>
+
+namespace {
+
+/// Between two autosaves at most this much work can be lost.
+constexpr qint64 autoSaveInterval = 20000; // ms
+constexpr int inputRows = 20;
+constexpr int taskNumberWidth = 5;
+
+QString taskNumber(int number)
+{
+    return QString("%1").arg(number, taskNumberWidth);
+}
+
+QString pairText(const ElectrodePair& pair)
+{
+    const bool withHub = Hubs::instance()->isMultiHub();
+    return QString("%1 - %2").arg(pair.first.toString(withHub), pair.second.toString(withHub));
+}
+
+QString fixed(double value, int decimals)
+{
+    return QString::number(value, 'f', decimals);
+}
+
+/// Empty for the no-value mark.
+QString resultText(float value)
+{
+    return value == FLT_MAX ? QString() : fixed(double(value), 3);
+}
+
+} // namespace
+
+SEriWidget::SEriWidget(const SEriData& eriData, QWidget* parent)
+    : QWidget(parent)
+    , m_eriData(eriData)
+    , m_chainTimer(new QTimer(this))
+{
+    setupUi(this);
+    styleLabel(m_taskTextLabel, true, false, Qt::AlignCenter, greenBrush.color());
+    setUpProgressBar(m_progressBar, true, 0);
+    m_progressBar->setFormat("%v / %m");
+    setUpItemView(m_listWidget, true);
+    m_listWidget->setUniformItemSizes(true);
+    m_listWidget->setStyleSheet("max-width: 6.0em;");
+    setFramed(m_outputDataFrame, false);
+    setFramed(m_inputDataFrame, false);
+    styleLabel(m_outputDataTextLabel, true, false, Qt::AlignCenter, redBrush.color());
+    styleLabel(m_inputDataTextLabel, true, false, Qt::AlignCenter, blueBrush.color());
+
+    const QString unit(" [%1]");
+    m_outputDataTableWidget = new DataTableWidget(
+        {"A - B", tr("Current") + unit.arg(tr("mA")), tr("Voltage") + unit.arg(tr("V")),
+         tr("Power") + unit.arg(tr("W")), tr("Resistance") + unit.arg(tr("Ohm"))},
+        redBrush.color(), 1, true, 0);
+    m_inputDataTableWidget = new DataTableWidget(
+        {"M - N", tr("Channel"), tr("Voltage") + unit.arg(tr("mV")),
+         tr("Resistivity") + QString(" [%1*%2]").arg(tr("Ohm"), tr("m")),
+         tr("Chargeability") + QString(" [%1/%2]").arg(tr("mV"), tr("V")), tr("COV") + " [%]"},
+        blueBrush.color(), inputRows, true, 0);
+    m_outputDataFrame->layout()->addWidget(m_outputDataTableWidget);
+    m_inputDataFrame->layout()->addWidget(m_inputDataTableWidget);
+    m_signalsWidget = new SSignalsWidget();
+    m_signalsTab->layout()->addWidget(m_signalsWidget);
+
+    for (int i = 0; i < m_eriData.outputEriData().size(); ++i)
+        appendTaskItem();
+
+    m_chainTimer->setSingleShot(true);
+    m_chainTimer->setInterval(0);
+    connect(m_chainTimer, &QTimer::timeout, this, &SEriWidget::on_startPushButtonClicked);
+    connect(m_listWidget, &QListWidget::itemSelectionChanged, this,
+            &SEriWidget::on_listWidgetItemSelectionChanged);
+    connect(m_startPushButton, &QPushButton::clicked, this, &SEriWidget::on_startPushButtonClicked);
+    connect(m_cancelPushButton, &QPushButton::clicked, this, &SEriWidget::on_cancelPushButtonClicked);
+    connect(m_processingPushButton, &QPushButton::clicked, this, &SEriWidget::on_processingPushButtonClicked);
+    connect(m_helpToolButton, &QToolButton::clicked, this, &SEriWidget::on_helpToolButtonClicked);
+
+    setRunning(false);
+    updateProgress();
+    if (m_listWidget->count() > 0)
+        m_listWidget->setCurrentRow(0);
+
+    if (!m_eriData.eriDataInfo().geoPosition().isValid()) {
+        connect(SGps::instance(), &SGps::s_geoPosition, this, &SEriWidget::on_geoPosition);
+        SGps::instance()->startUpdates();
+    }
+}
+
+SEriWidget::~SEriWidget()
+{
+    SGps::instance()->stopUpdates();
+}
+
+void SEriWidget::setEriSettings(const SEriSettings& eriSettings)
+{
+    SEriDataInfo info = m_eriData.eriDataInfo();
+    info.setEriSettings(eriSettings);
+    m_eriData.setEriDataInfo(info);
+}
+
+void SEriWidget::setHeld(bool held)
+{
+    m_held = held;
+    if (!held && m_running && !m_awaitingEri && !m_ended)
+        m_chainTimer->start();
+}
+
+void SEriWidget::end()
+{
+    m_ended = true;
+    m_chainTimer->stop();
+    STaskManager::instance()->removeListener(this);
+}
+
+void SEriWidget::setRunning(bool running)
+{
+    m_running = running;
+    m_listWidget->setEnabled(!running);
+    m_startPushButton->setVisible(!running);
+    m_cancelPushButton->setVisible(running);
+    m_cancelPushButton->setEnabled(true);
+    m_processingPushButton->setEnabled(!running);
+    m_helpToolButton->setEnabled(!running);
+}
+
+void SEriWidget::updateProgress()
+{
+    const int done = m_eriData.outputEriData().size();
+    m_progressBar->setMaximum(m_eriData.inputEriData().size() + done);
+    m_progressBar->setValue(done);
+}
+
+void SEriWidget::appendTaskItem()
+{
+    auto* item = new QListWidgetItem(taskNumber(m_listWidget->count() + 1));
+    alignItemRight(item);
+    m_listWidget->addItem(item);
+}
+
+void SEriWidget::on_startPushButtonClicked()
+{
+    m_chainTimer->stop();
+    // One measurement at a time: a second task would have its answer stored under the wrong step.
+    if (m_awaitingEri || m_ended)
+        return;
+    if (m_eriData.inputEriData().isEmpty()) {
+        setRunning(false);
+        if (m_held)
+            return;
+        if (askYesNo(tr("Session completed. Open data in processing window?")))
+            emit s_quickProcessing(m_eriData);
+        else
+            emit s_completed();
+        return;
+    }
+    if (m_held) {
+        setRunning(true);
+        return;
+    }
+    setRunning(true);
+    const SInputEriDataUnit& input = m_eriData.inputEriData().first().inputEriDataUnit();
+    ChannelPairs channels;
+    const ChannelsMaskedPairs& cgmnx = input.cgmnx();
+    for (auto entry = cgmnx.cbegin(); entry != cgmnx.cend(); ++entry)
+        channels.insert(entry.key(), entry.value().second);
+    EriTask task;
+    task.setAb(input.abx());
+    task.setCmn(channels);
+    m_awaitingEri = true;
+    STaskManager::instance()->sendTask(this, &task);
+}
+
+void SEriWidget::onEriReport(const EriReport& report)
+{
+    if (!m_awaitingEri || m_eriData.inputEriData().isEmpty())
+        return;
+    m_awaitingEri = false;
+
+    SEriDataUnit unit = m_eriData.inputEriData().first();
+    const SEriDataInfo& info = m_eriData.eriDataInfo();
+    const SInputEriDataUnit& input = unit.inputEriDataUnit();
+    unit.setOutputEriDataUnit(outputEriDataUnit(
+        report,
+        [&](const SProcessedOutputEriDataUnit& processed) {
+            return SCalculatedOutputEriDataUnit(info, input, processed);
+        },
+        QDateTime::currentDateTime()));
+    m_eriData.removeFirstInputEriDataUnit();
+    m_eriData.appendOutputEriDataUnit(unit);
+    emit s_eriResult(eriResult(unit));
+
+    appendTaskItem();
+    m_listWidget->setCurrentRow(m_listWidget->count() - 1);
+    m_listWidget->scrollToItem(m_listWidget->currentItem());
+    updateProgress();
+    requestAutoSave();
+    if (m_running && !m_held && !m_ended)
+        m_chainTimer->start();
+}
+
+void SEriWidget::requestAutoSave()
+{
+    if (!m_elapsedTimer) {
+        m_elapsedTimer.emplace();
+        m_elapsedTimer->start();
+    } else if (m_elapsedTimer->elapsed() > autoSaveInterval) {
+        emit s_updated();
+        m_elapsedTimer->restart();
+    }
+}
+
+SEriResult SEriWidget::eriResult(const SEriDataUnit& unit)
+{
+    return SEriResult(unit.outputEriDataUnit());
+}
+
+void SEriWidget::onCancelReport(const CancelReport&)
+{
+    m_awaitingEri = false;
+    setRunning(false);
+}
+
+void SEriWidget::onErrorReport(const ErrorReport& report)
+{
+    m_awaitingEri = false;
+    m_chainTimer->stop();
+    if (m_held || m_ended) {
+        // The screen is being left: keep the error with the session, and the failed step first in line.
+        setRunning(false);
+        recordError(report);
+        return;
+    }
+    SReportListener::onErrorReport(report);
+    setRunning(false);
+    recordError(report);
+    askFailure();
+}
+
+void SEriWidget::recordError(const ErrorReport& report)
+{
+    SEriDataInfo info = m_eriData.eriDataInfo();
+    QList<ErrorRecord> records = info.errorRecords();
+    records.append({report.text(), report.records()});
+    info.setErrorRecords(records);
+    m_eriData.setEriDataInfo(info);
+    emit s_errorRecords(records);
+}
+
+void SEriWidget::askFailure()
+{
+    SFailureDialog dialog;
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    switch (dialog.choice()) {
+    case SFailureDialog::Skip:
+        if (!m_eriData.inputEriData().isEmpty()) {
+            m_eriData.removeFirstInputEriDataUnit();
+            updateProgress();
+        }
+        on_startPushButtonClicked();
+        break;
+    case SFailureDialog::Retry:
+        on_startPushButtonClicked();
+        break;
+    default:
+        break;
+    }
+}
+
+void SEriWidget::on_cancelPushButtonClicked()
+{
+    m_chainTimer->stop();
+    m_cancelPushButton->setEnabled(false);
+    // The answer of the running measurement is not wanted any more.
+    STaskManager::instance()->removeListener(this);
+    CancelTask task;
+    STaskManager::instance()->sendTask(this, &task);
+}
+
+void SEriWidget::on_processingPushButtonClicked()
+{
+    emit s_quickProcessing(m_eriData);
+}
+
+void SEriWidget::on_helpToolButtonClicked()
+{
+    showHelp("SEriWidget");
+}
+
+void SEriWidget::on_listWidgetItemSelectionChanged()
+{
+    const QList<QListWidgetItem*> selected = m_listWidget->selectedItems();
+    // Without a selection the tables keep showing the last task.
+    if (selected.isEmpty())
+        return;
+    showUnit(int(selected.first()->text().trimmed().toUInt()) - 1);
+}
+
+void SEriWidget::showUnit(int index)
+{
+    const QList<SEriDataUnit>& done = m_eriData.outputEriData();
+    if (index < 0 || index >= done.size())
+        return;
+    const SEriDataUnit& unit = done[index];
+    const SInputEriDataUnit& input = unit.inputEriDataUnit();
+    const SOutputEriDataUnit& output = unit.outputEriDataUnit();
+    const SProcessedOutputEriDataUnit& processed = output.processedOutputEriDataUnit();
+    const auto& calculated = output.calculatedOutputEriDataUnit().channelsCalculatedOutputEriDataSubUnits();
+
+    const float current = processed.averageOutputCurrentPulseSample();
+    const float voltage = processed.averageOutputVoltagePulseSample();
+    m_outputDataTableWidget->setValues({pairText(input.abx()), fixed(double(current), 3),
+                                        fixed(double(voltage / 1000), 0),
+                                        fixed(double(current * voltage / 1000000), 0),
+                                        fixed(double(voltage / current), 0)});
+
+    QStringList texts;
+    const QMap<quint8, float>& voltages = processed.channelsAverageInputVoltagePulseSamples();
+    const ChannelsMaskedPairs& channels = input.cgmnx();
+    for (auto channel = channels.cbegin(); channel != channels.cend(); ++channel) {
+        texts << pairText(channel.value().second) << QString::number(channel.key() + 1)
+              << fixed(double(voltages.value(channel.key(), 0)), 3);
+        const auto sub = calculated.find(channel.key());
+        if (sub == calculated.end()) {
+            texts << QString() << QString() << QString();
+        } else {
+            texts << resultText(sub->resistivity()) << resultText(sub->chargeability())
+                  << resultText(sub->coefficientOfVariation());
+        }
+    }
+    m_inputDataTableWidget->setValues(texts);
+    m_signalsWidget->setData(output.rawOutputEriDataUnit(), output.dynamicOutputEriDataUnit(),
+                             m_eriData.eriDataInfo().eriSettings());
+}
+
+void SEriWidget::on_geoPosition(const QGeoPositionInfo& geoPosition)
+{
+    if (!geoPosition.isValid())
+        return;
+    SGps::instance()->stopUpdates();
+    SEriDataInfo info = m_eriData.eriDataInfo();
+    info.setGeoPosition(geoPosition);
+    m_eriData.setEriDataInfo(info);
+    emit s_geoPosition(geoPosition);
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "simulator/Simulator.h"
+
+#include <memory>
+
+/// A simulated instrument on this process's own loopback address, and the program's link to it, for as long
+/// as it lives. It answers at once unless the options say otherwise.
+class SimulatedLink
+{
+    Q_DISABLE_COPY_MOVE(SimulatedLink)
+
+public:
+    explicit SimulatedLink(const QString& model = QStringLiteral("Bovra"));
+    explicit SimulatedLink(const SimulatorOptions& options);
+    ~SimulatedLink();
+
+    /// False when the link could not be made; the test has then failed already.
+    bool isConnected() const { return m_connected; }
+
+    Simulator& simulator() const { return *m_simulator; }
+
+    /// The settings that the instrument measures with now.
+    const SettingsTask& settings() const { return m_simulator->instrument().settings(); }
+
+    /// The tasks that the instrument received whole, in order.
+    const QList<MessageType>& received() const { return m_received; }
+    int receivedCount(MessageType type) const { return int(m_received.count(type)); }
+    void forgetReceived() { m_received.clear(); }
+
+    static SimulatorOptions fastOptions(const QString& model);
+
+private:
+    QList<MessageType> m_received;
+    std::unique_ptr<Simulator> m_simulator;
+    bool m_connected = false;
+};
