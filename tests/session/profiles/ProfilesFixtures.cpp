@@ -1,5 +1,8 @@
 #include "ProfilesFixtures.h"
 
+#include "session/common/settings/SettingsTransfer.h"
+#include "simulator/SimulatedInstrument.h"
+
 namespace {
 
 SCrpConfigurationUnit electrode(quint8 number, float offset)
@@ -66,4 +69,9 @@ SSpDataUnit spUnit(const QMap<quint8, std::pair<quint8, quint8>>& pairs, const Q
         unit.setOutputSpDataUnit(output);
     }
     return unit;
+}
+
+SEriSettings defaultSettings(const QString& model)
+{
+    return toEriSettings(SimulatedInstrument::defaultSettings(*Instrument::create(model)));
 }

@@ -18,3 +18,8 @@ SEriDataUnit crpResult(float location, const QMap<quint8, std::pair<float, float
 /// A self-potential unit for channel -> (M, N) on hub 0, measured with the given average per channel when
 /// `averages` is not empty.
 SSpDataUnit spUnit(const QMap<quint8, std::pair<quint8, quint8>>& pairs, const QMap<quint8, float>& averages = {});
+
+class SEriSettings;
+
+/// The settings that the model starts with, which its simulated instrument accepts.
+SEriSettings defaultSettings(const QString& model);
