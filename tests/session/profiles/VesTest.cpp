@@ -103,6 +103,7 @@ TEST(SVesWidget, KeepsAnErrorAndThePointAsItWas)
     presentErrorsInDialog();
     SVesWidget widget(sounding({{1.5, 0.5}, {3, 0.5}}));
     widget.show();
+    qRegisterMetaType<QList<ErrorRecord>>();
     QSignalSpy records(&widget, &SVesWidget::s_errorRecords);
     QSignalSpy updated(&widget, &SVesWidget::s_updated);
     Operator user;
