@@ -16,6 +16,9 @@
 
 #include <QTimer>
 
+#include <cfloat>
+#include <cmath>
+
 namespace {
 
 constexpr int autoSaveInterval = 20000; // ms of measuring between autosave requests
@@ -26,6 +29,12 @@ constexpr float milliwattsPerWatt = 1000000; // mA × mV
 QString fixed(float value, int decimals)
 {
     return QString("%1").arg(double(value), 0, 'f', decimals);
+}
+
+/// A result that could not be computed (too few pause samples for a chargeability) is left blank.
+QString result(float value)
+{
+    return std::fabs(value) >= FLT_MAX ? QString() : fixed(value, 3);
 }
 
 } // namespace
@@ -195,8 +204,8 @@ void SCrpWidget::showTables(const SOutputEriDataUnit& output)
         if (pair == configuration.cmn().end() || results == calculated.end())
             continue;
         cells << fixed(pair->first.localOffset(), 1) << fixed(pair->second.localOffset(), 1)
-              << QString::number(int(it.key()) + 1) << fixed(it.value(), 3) << fixed(results->resistivity(), 3)
-              << fixed(results->chargeability(), 3) << fixed(results->coefficientOfVariation(), 3);
+              << QString::number(int(it.key()) + 1) << result(it.value()) << result(results->resistivity())
+              << result(results->chargeability()) << result(results->coefficientOfVariation());
         ++rows;
     }
     m_inputDataTableWidget->setValues(cells);
