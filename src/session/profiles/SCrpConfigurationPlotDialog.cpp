@@ -14,8 +14,8 @@ void addSegment(QwtPlot* plot, const SCrpConfigurationPair& pair, double row, co
 {
     auto* curve = new QwtPlotCurve; // Owned by the plot once attached.
     styleCurve(curve, color, true, true);
-    curve->setSamples(QVector<QPointF>{{double(pair.first.localOffset()), row},
-                                       {double(pair.second.localOffset()), row}});
+    curve->setSamples(
+        QVector<QPointF>{{double(pair.first.localOffset()), row}, {double(pair.second.localOffset()), row}});
     curve->attach(plot);
 }
 

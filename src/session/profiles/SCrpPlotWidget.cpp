@@ -71,7 +71,8 @@ SCrpPlotWidget::~SCrpPlotWidget()
 
 void SCrpPlotWidget::addEriDataUnit(const SEriDataUnit& unit)
 {
-    auto* column = new SCrpRasterColumn(m_plot, unit, m_depthGrid, m_columns.isEmpty() ? nullptr : m_columns.last());
+    auto* column =
+        new SCrpRasterColumn(m_plot, unit, m_depthGrid, m_columns.isEmpty() ? nullptr : m_columns.last());
     column->setColorMap(colorMap());
     column->setTarget(m_showComboBox->currentData().toInt());
     m_columns.append(column);

@@ -47,7 +47,8 @@ void SCrpSync::setGeoPosition(const QGeoPositionInfo& geoPositionInfo)
             // Two fixes of one time leave no time to divide: the held results are where the new one is.
             if (d > 0) {
                 const double g = double(t0.msecsTo(output.timeStamp()));
-                coordinate = QGeoCoordinate(lat0 + g * (lat1 - lat0) / d, normalizedLongitude(lon0 + g * dLon / d));
+                coordinate =
+                    QGeoCoordinate(lat0 + g * (lat1 - lat0) / d, normalizedLongitude(lon0 + g * dLon / d));
             }
             output.setLatitude(float(coordinate.latitude()));
             output.setLongitude(float(coordinate.longitude()));

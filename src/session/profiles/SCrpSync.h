@@ -48,7 +48,7 @@ private:
     QGeoPositionInfo m_geoPositionInfo; ///< The last valid fix.
     Clock m_clock;
     std::optional<qint64> m_fixTime; ///< On m_clock, when that fix came.
-    QList<SEriDataUnit> m_eriData;      ///< Stamped, not yet placed.
+    QList<SEriDataUnit> m_eriData;   ///< Stamped, not yet placed.
 };
 
 /// A longitude brought into [-180, 180] degrees.

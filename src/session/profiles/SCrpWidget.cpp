@@ -52,10 +52,11 @@ SCrpWidget::SCrpWidget(const SCrpData& crpData, QWidget* parent)
     styleLabel(m_inputDataTextLabel, true, false, Qt::AlignHCenter | Qt::AlignVCenter, blueBrush.color());
 
     const QString unit(" [%1]");
-    m_outputDataTableWidget = new DataTableWidget(
-        {QString("A [%1]").arg(tr("m")), QString("B [%1]").arg(tr("m")), tr("Current") + unit.arg(tr("mA")),
-         tr("Voltage") + unit.arg(tr("V")), tr("Power") + unit.arg(tr("W")), tr("Resistance") + unit.arg(tr("Ohm"))},
-        redBrush.color(), 1, true, 0);
+    m_outputDataTableWidget =
+        new DataTableWidget({QString("A [%1]").arg(tr("m")), QString("B [%1]").arg(tr("m")),
+                             tr("Current") + unit.arg(tr("mA")), tr("Voltage") + unit.arg(tr("V")),
+                             tr("Power") + unit.arg(tr("W")), tr("Resistance") + unit.arg(tr("Ohm"))},
+                            redBrush.color(), 1, true, 0);
     m_outputDataFrame->layout()->addWidget(m_outputDataTableWidget);
     m_inputDataTableWidget = new DataTableWidget(
         {QString("M [%1]").arg(tr("m")), QString("N [%1]").arg(tr("m")), tr("Channel"),
@@ -164,7 +165,10 @@ void SCrpWidget::onEriReport(const EriReport& report)
     const SCrpDataInfo& info = m_crpData.crpDataInfo();
     SEriDataUnit unit;
     unit.setOutputEriDataUnit(outputEriDataUnit(
-        report, [&info](const SProcessedOutputEriDataUnit& processed) { return SCalculatedOutputEriDataUnit(info, processed); },
+        report,
+        [&info](const SProcessedOutputEriDataUnit& processed) {
+            return SCalculatedOutputEriDataUnit(info, processed);
+        },
         QDateTime()));
     m_crpSync->addEriDataUnit(unit);
     showTables(unit.outputEriDataUnit());
@@ -188,10 +192,10 @@ void SCrpWidget::showTables(const SOutputEriDataUnit& output)
     const SProcessedOutputEriDataUnit& processed = output.processedOutputEriDataUnit();
     const float current = processed.averageOutputCurrentPulseSample();
     const float voltage = processed.averageOutputVoltagePulseSample();
-    m_outputDataTableWidget->setValues({fixed(configuration.ab().first.localOffset(), 1),
-                                        fixed(configuration.ab().second.localOffset(), 1), fixed(current, 3),
-                                        fixed(voltage / millivoltsPerVolt, 0),
-                                        fixed(current * voltage / milliwattsPerWatt, 0), fixed(voltage / current, 0)});
+    m_outputDataTableWidget->setValues(
+        {fixed(configuration.ab().first.localOffset(), 1), fixed(configuration.ab().second.localOffset(), 1),
+         fixed(current, 3), fixed(voltage / millivoltsPerVolt, 0),
+         fixed(current * voltage / milliwattsPerWatt, 0), fixed(voltage / current, 0)});
 
     // Only channels that both the reply and the array have, and no more than the table's rows.
     QStringList cells;
@@ -216,9 +220,9 @@ void SCrpWidget::onEriData(const QList<SEriDataUnit>& units, const QVector<QGeoC
     for (int i = 0; i < units.size(); ++i) {
         SEriDataUnit unit = units[i];
         SOutputEriDataUnit output = unit.outputEriDataUnit();
-        const QGeoCoordinate coordinate = i < coordinates.size()
-                                              ? coordinates[i]
-                                              : QGeoCoordinate(double(output.latitude()), double(output.longitude()));
+        const QGeoCoordinate coordinate =
+            i < coordinates.size() ? coordinates[i]
+                                   : QGeoCoordinate(double(output.latitude()), double(output.longitude()));
         if (m_crpData.eriData().isEmpty() || !m_lastCoordinate) {
             output.setLocation(m_crpData.eriData().isEmpty()
                                    ? m_crpData.crpDataInfo().crpConfiguration().maximumOffset()

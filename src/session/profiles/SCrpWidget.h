@@ -73,7 +73,7 @@ private:
     DataTableWidget* m_inputDataTableWidget;
     SCrpPlotWidget* m_crpPlotWidget;
     std::unique_ptr<QElapsedTimer> m_elapsedTimer; ///< Since the last autosave request; none before a reply.
-    QTimer* m_chainTimer;                           ///< Starts the next step once the reply is handled.
+    QTimer* m_chainTimer;                          ///< Starts the next step once the reply is handled.
     /// Where the last result lies, in full precision: summing distances between rounded coordinates would
     /// make a line longer than it is.
     std::optional<QGeoCoordinate> m_lastCoordinate;

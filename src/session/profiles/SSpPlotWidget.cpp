@@ -3,10 +3,9 @@
 #include "session/data/SSpData.h"
 #include "widgets/PlotStyle.h"
 
+#include <QSet>
 #include <qwt_plot.h>
 #include <qwt_plot_curve.h>
-
-#include <QSet>
 
 SSpPlotWidget::SSpPlotWidget(QWidget* parent)
     : QWidget(parent)
@@ -60,7 +59,8 @@ void SSpPlotWidget::fillComboBox(const QList<SSpDataUnit>& units)
     std::sort(pairs.begin(), pairs.end());
     for (const ElectrodePair& pair : qAsConst(pairs)) {
         m_indexesMns.insert(m_mnsComboBox->count(), pair);
-        m_mnsComboBox->addItem(QString("%1 - %2").arg(pair.first.toString(withHub), pair.second.toString(withHub)));
+        m_mnsComboBox->addItem(
+            QString("%1 - %2").arg(pair.first.toString(withHub), pair.second.toString(withHub)));
     }
     connect(m_mnsComboBox, &QComboBox::currentTextChanged, this, &SSpPlotWidget::on_mnChanged,
             Qt::UniqueConnection);

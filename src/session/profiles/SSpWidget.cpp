@@ -16,12 +16,18 @@ struct Interval
 };
 
 const Interval intervals[] = {
-    {5, QT_TRANSLATE_NOOP("SSpWidget", "sec"), 5000},      {10, QT_TRANSLATE_NOOP("SSpWidget", "sec"), 10000},
-    {15, QT_TRANSLATE_NOOP("SSpWidget", "sec"), 15000},    {20, QT_TRANSLATE_NOOP("SSpWidget", "sec"), 20000},
-    {30, QT_TRANSLATE_NOOP("SSpWidget", "sec"), 30000},    {1, QT_TRANSLATE_NOOP("SSpWidget", "min"), 60000},
-    {2, QT_TRANSLATE_NOOP("SSpWidget", "min"), 120000},    {5, QT_TRANSLATE_NOOP("SSpWidget", "min"), 300000},
-    {10, QT_TRANSLATE_NOOP("SSpWidget", "min"), 600000},   {15, QT_TRANSLATE_NOOP("SSpWidget", "min"), 900000},
-    {20, QT_TRANSLATE_NOOP("SSpWidget", "min"), 1200000},  {30, QT_TRANSLATE_NOOP("SSpWidget", "min"), 1800000},
+    {5, QT_TRANSLATE_NOOP("SSpWidget", "sec"), 5000},
+    {10, QT_TRANSLATE_NOOP("SSpWidget", "sec"), 10000},
+    {15, QT_TRANSLATE_NOOP("SSpWidget", "sec"), 15000},
+    {20, QT_TRANSLATE_NOOP("SSpWidget", "sec"), 20000},
+    {30, QT_TRANSLATE_NOOP("SSpWidget", "sec"), 30000},
+    {1, QT_TRANSLATE_NOOP("SSpWidget", "min"), 60000},
+    {2, QT_TRANSLATE_NOOP("SSpWidget", "min"), 120000},
+    {5, QT_TRANSLATE_NOOP("SSpWidget", "min"), 300000},
+    {10, QT_TRANSLATE_NOOP("SSpWidget", "min"), 600000},
+    {15, QT_TRANSLATE_NOOP("SSpWidget", "min"), 900000},
+    {20, QT_TRANSLATE_NOOP("SSpWidget", "min"), 1200000},
+    {30, QT_TRANSLATE_NOOP("SSpWidget", "min"), 1800000},
     {1, QT_TRANSLATE_NOOP("SSpWidget", "hr"), 3600000},
 };
 

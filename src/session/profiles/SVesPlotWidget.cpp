@@ -45,8 +45,8 @@ SVesPlotWidget::SVesPlotWidget(quint8 groups, QWidget* parent)
     , m_plot(new QwtPlot)
 {
     setupUi(this);
-    setUpPlot(m_plot, true, true, QString("AB/2 [%1]").arg(tr("m")), QString("RE [%1*%2]").arg(tr("Ohm"), tr("m")),
-              false, false);
+    setUpPlot(m_plot, true, true, QString("AB/2 [%1]").arg(tr("m")),
+              QString("RE [%1*%2]").arg(tr("Ohm"), tr("m")), false, false);
     m_plot->setAxisScaleEngine(QwtPlot::xBottom, new QwtLogScaleEngine(10));
     m_plot->setAxisScaleEngine(QwtPlot::yLeft, new QwtLogScaleEngine(10));
     m_plot->setAxisAutoScale(QwtPlot::xBottom, false);

@@ -20,8 +20,9 @@ bool SVesSessionWizardCentralWidget::isMeasurable(const SVesData& vesData)
 {
     const QList<SVesDataUnit>& points = vesData.vesData();
     const int groups = vesData.vesDataInfo().groups();
-    return !points.isEmpty() && std::all_of(points.begin(), points.end(),
-                                            [groups](const SVesDataUnit& point) { return point.group() < groups; });
+    return !points.isEmpty() &&
+           std::all_of(points.begin(), points.end(),
+                       [groups](const SVesDataUnit& point) { return point.group() < groups; });
 }
 
 void SVesSessionWizardCentralWidget::startSession(const QString& scheduleFile)

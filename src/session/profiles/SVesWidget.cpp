@@ -36,9 +36,12 @@ SVesWidget::SVesWidget(const SVesData& vesData, QWidget* parent)
     setTabsAtBottom(m_tabWidget, true);
     setUpScrollArea(m_scrollArea, false);
 
-    const QStringList captions{QString("AB/2 [%1]").arg(tr("m")),          QString("MN/2 [%1]").arg(tr("m")),
-                               QString("GF [%1]").arg(tr("m")),            QString("IV [%1]").arg(tr("mV")),
-                               QString("OC [%1]").arg(tr("mA")),           QString("RE [%1*%2]").arg(tr("Ohm"), tr("m")),
+    const QStringList captions{QString("AB/2 [%1]").arg(tr("m")),
+                               QString("MN/2 [%1]").arg(tr("m")),
+                               QString("GF [%1]").arg(tr("m")),
+                               QString("IV [%1]").arg(tr("mV")),
+                               QString("OC [%1]").arg(tr("mA")),
+                               QString("RE [%1*%2]").arg(tr("Ohm"), tr("m")),
                                QString("CV [%]")};
     // Every point gets its row: a table is not limited to a byte's worth.
     const int points = std::min(m_vesData.vesData().size(), int(std::numeric_limits<quint16>::max()));
@@ -134,7 +137,8 @@ void SVesWidget::start()
     const Instrument* instrument = connectedInstrument();
     EriTask task;
     task.setAb({Electrode(0, instrument->firstElectrode()), Electrode(0, instrument->lastElectrode())});
-    task.setCmn({{0, {Electrode(0, instrument->remoteElectrode1()), Electrode(0, instrument->remoteElectrode2())}}});
+    task.setCmn(
+        {{0, {Electrode(0, instrument->remoteElectrode1()), Electrode(0, instrument->remoteElectrode2())}}});
     task.setOption(true);
     m_awaitingEri = true;
     STaskManager::instance()->sendTask(this, &task);

@@ -17,12 +17,11 @@
 #include "support/SimulatedLink.h"
 #include "widgets/dialogs/MsgBox.h"
 
-#include <qwt_plot.h>
-#include <qwt_plot_curve.h>
-
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QSignalSpy>
+#include <qwt_plot.h>
+#include <qwt_plot_curve.h>
 
 #include <gmock/gmock.h>
 
@@ -163,7 +162,8 @@ TEST(CrpSession, NothingNewIsSentWhileTheLeavingQuestionIsUpAndNothingMeasuredIs
     SCrpData saved;
     ASSERT_TRUE(readCrpSession(sessionPath("AutoSave"), saved));
     EXPECT_EQ(saved.eriData().size(), results.size()) << "those waiting for a fix too";
-    EXPECT_EQ(saved.eriData().last().outputEriDataUnit().latitude(), float(fix(0, 0).coordinate().latitude()));
+    EXPECT_EQ(saved.eriData().last().outputEriDataUnit().latitude(),
+              float(fix(0, 0).coordinate().latitude()));
 }
 
 TEST(CrpSession, AContinuedSessionGoesOnFromItsLastUnit)
@@ -214,7 +214,8 @@ TEST(CrpSession, TheWizardRefusesAnArrayWithoutChannelsAndRemembersPlot)
         auto& plot = child<QCheckBox>(wizard, "m_plotCheckBox");
         EXPECT_TRUE(plot.isChecked());
         user.expect<SCrpConfigurationPlotDialog>([](SCrpConfigurationPlotDialog& dialog) {
-            const QList<QwtPlotItem*> curves = dialog.findChild<QwtPlot*>()->itemList(QwtPlotItem::Rtti_PlotCurve);
+            const QList<QwtPlotItem*> curves =
+                dialog.findChild<QwtPlot*>()->itemList(QwtPlotItem::Rtti_PlotCurve);
             EXPECT_EQ(curves.size(), 4) << "A-B and three channels";
             dialog.reject();
         });

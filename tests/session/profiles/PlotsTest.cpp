@@ -8,13 +8,12 @@
 #include "session/profiles/SVesPlotWidget.h"
 #include "support/Gui.h"
 
+#include <QComboBox>
 #include <qwt_matrix_raster_data.h>
 #include <qwt_plot.h>
 #include <qwt_plot_curve.h>
 #include <qwt_plot_spectrogram.h>
 #include <qwt_scale_widget.h>
-
-#include <QComboBox>
 
 #include <gmock/gmock.h>
 
@@ -53,12 +52,17 @@ TEST(SVesPlotWidget, GivesBothAxesTheSameWholeDecadesOfWhatCanBeDrawn)
 {
     const SoundingCase cases[] = {
         {"x has one decade more: y widened below", {sounding({1.5, 300}, {50, 200})}, {1, 1000}, {1, 1000}},
-        {"y has two fewer: widened on both sides", {sounding({1.5, 600}, {120, 180})}, {1, 1000}, {10, 10000}},
+        {"y has two fewer: widened on both sides",
+         {sounding({1.5, 600}, {120, 180})},
+         {1, 1000},
+         {10, 10000}},
         {"one point on powers of ten spans a decade", {sounding({10}, {100})}, {10, 100}, {100, 1000}},
         {"nothing measured", {{}}, {1, 10}, {1, 10}},
         {"only unreadable values", {sounding({10, 20, 30}, {0, inf, notANumber})}, {1, 10}, {1, 10}},
         {"unreadable values left out", {sounding({10, 20, 30}, {100, -5, inf})}, {10, 100}, {100, 1000}},
-        {"an empty group pulls both axes down to 1", {{}, sounding({10, 100}, {100, 1000})}, {0.1, 100},
+        {"an empty group pulls both axes down to 1",
+         {{}, sounding({10, 100}, {100, 1000})},
+         {0.1, 100},
          {1, 1000}},
     };
     for (const SoundingCase& c : cases) {
@@ -162,7 +166,8 @@ protected:
 
     void add(float location, float resistivity, float chargeability = 1)
     {
-        plot.addEriDataUnit(crpResult(location, {{0, {resistivity, chargeability}}, {1, {resistivity, chargeability}}}));
+        plot.addEriDataUnit(
+            crpResult(location, {{0, {resistivity, chargeability}}, {1, {resistivity, chargeability}}}));
     }
 
     QList<float> visibleLocations() const

@@ -17,7 +17,8 @@ SEriDataUnit crpResult(float location, const QMap<quint8, std::pair<float, float
 
 /// A self-potential unit for channel -> (M, N) on hub 0, measured with the given average per channel when
 /// `averages` is not empty.
-SSpDataUnit spUnit(const QMap<quint8, std::pair<quint8, quint8>>& pairs, const QMap<quint8, float>& averages = {});
+SSpDataUnit spUnit(const QMap<quint8, std::pair<quint8, quint8>>& pairs,
+                   const QMap<quint8, float>& averages = {});
 
 class SEriSettings;
 

@@ -1,5 +1,6 @@
-#include "ProfilesFixtures.h"
 #include "session/profiles/SCrpSync.h"
+
+#include "ProfilesFixtures.h"
 
 #include <QSignalSpy>
 
@@ -31,7 +32,10 @@ protected:
         sync.addEriDataUnit(unit);
     }
 
-    QList<SEriDataUnit> batch(int index) const { return batches.at(index).at(0).value<QList<SEriDataUnit>>(); }
+    QList<SEriDataUnit> batch(int index) const
+    {
+        return batches.at(index).at(0).value<QList<SEriDataUnit>>();
+    }
     QVector<QGeoCoordinate> places(int index) const
     {
         return batches.at(index).at(1).value<QVector<QGeoCoordinate>>();

@@ -1,4 +1,5 @@
 #include "session/profiles/STimeoutWidget.h"
+
 #include "support/Gui.h"
 
 #include <QCheckBox>

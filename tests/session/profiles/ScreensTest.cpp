@@ -12,11 +12,10 @@
 #include "support/Gui.h"
 #include "support/SimulatedLink.h"
 
-#include <qwt_plot.h>
-#include <qwt_plot_curve.h>
-
 #include <QSignalSpy>
 #include <QTabWidget>
+#include <qwt_plot.h>
+#include <qwt_plot_curve.h>
 
 #include <gmock/gmock.h>
 
@@ -42,7 +41,8 @@ TEST(Screens, CrpSessionShowsItsTablesAndItsPseudoSection)
     SCrpDataInfo info;
     info.setInstrumentName("Bovra");
     info.setEriSettings(defaultSettings("Bovra"));
-    info.setCrpConfiguration(towedArray({0, 1}, {{2, 3}, {4, 5}, {6, 7}, {8, 9}, {10, 11}})); // where the simulator has them
+    info.setCrpConfiguration(
+        towedArray({0, 1}, {{2, 3}, {4, 5}, {6, 7}, {8, 9}, {10, 11}})); // where the simulator has them
     data.setCrpDataInfo(info);
     SCrpSessionCentralWidget screen({}, data);
     screen.resize(tablet);
@@ -121,7 +121,8 @@ TEST(Screens, SpSessionShowsThePairsPassByPass)
 {
     SimulatedLink link("Bovra");
     SSpData data;
-    data.setInputSpData({spUnit({{0, {1, 2}}, {1, {3, 4}}, {2, {5, 6}}}), spUnit({{0, {7, 8}}, {1, {9, 10}}})});
+    data.setInputSpData(
+        {spUnit({{0, {1, 2}}, {1, {3, 4}}, {2, {5, 6}}}), spUnit({{0, {7, 8}}, {1, {9, 10}}})});
     SSpDataInfo info;
     info.setInstrumentName("Bovra");
     info.setEriSettings(defaultSettings("Bovra"));

@@ -8,16 +8,15 @@
 #include "session/profiles/SVesSessionWizardCentralWidget.h"
 #include "session/profiles/SVesWidget.h"
 #include "support/Operator.h"
-#include "widgets/dialogs/MsgBox.h"
 #include "support/Sandbox.h"
 #include "support/SimulatedLink.h"
-
-#include <qwt_plot.h>
-#include <qwt_plot_curve.h>
+#include "widgets/dialogs/MsgBox.h"
 
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <qwt_plot.h>
+#include <qwt_plot_curve.h>
 
 #include <gmock/gmock.h>
 
