@@ -63,6 +63,144 @@
     </message>
 </context>
 <context>
+    <name>Compile</name>
+    <message>
+        <source>wrong instrument</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>can not find electrodes arrangement header (&quot;#XYZ&quot;)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>can not find quadripoles entries</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>line contains %1 entries instead of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>electrode &quot;%1&quot; is not valid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>electrode &quot;%1&quot; already exists</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>electrode %1 position &quot;%2&quot; is not valid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>electrode position (%1, %2, %3) already exists</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>can not find electrodes arrangement entries</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>only %1 quadripoles groups are supported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>can not find quadripoles group header (&quot;ABMN&quot;)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>can not find %1 electrode &quot;%2&quot; in electrodes arrangement</source>
+        <translation type="unfinished">не найден электрод %1 «%2» в расстановке электродов</translation>
+    </message>
+    <message>
+        <source>%1 electrode = %2 electrode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No data to work with</source>
+        <translation type="unfinished">Нет данных для обработки</translation>
+    </message>
+    <message>
+        <source>can not find header</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AB/2 &quot;%1&quot; is not valid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MN/2 &quot;%1&quot; is not valid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>can not find AB/2 and MN/2 entries</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>channel &quot;%1&quot; is not valid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>channel &quot;%1&quot; already exists</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Electre</name>
+    <message>
+        <source>electrode &quot;%1&quot; is not valid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>line contains %1 entries instead of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>can not find electrodes arragement header (&quot;# X Y Z&quot;)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unexpected empty line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>can not find electrodes arrangement entries</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>electrode &quot;%1&quot; already exists</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>electrode %1 position &quot;%2&quot; is not valid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>electrode position (%1, %2, %3) already exists</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>can not find quadripoles entries</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>can not find %1 electrode &quot;%2&quot; in electrodes arrangement</source>
+        <translation type="unfinished">не найден электрод %1 «%2» в расстановке электродов</translation>
+    </message>
+    <message>
+        <source>%1 electrode = %2 electrode</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>FileListCentralWidget</name>
     <message>
         <source>Browse</source>
@@ -131,6 +269,10 @@
     <message>
         <source>Restart the application</source>
         <translation>Перезапустите программу</translation>
+    </message>
+    <message>
+        <source>Can not find electrodes testing results. Continue?</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -405,6 +547,21 @@
     </message>
 </context>
 <context>
+    <name>SConfigureDialog</name>
+    <message>
+        <source>Configure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hub:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resistance [kOhm]:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SConnectCentralWidget</name>
     <message>
         <source>Connect</source>
@@ -436,6 +593,422 @@
     </message>
 </context>
 <context>
+    <name>SCrpConfigurationPlotDialog</name>
+    <message>
+        <source>CRP configuration</source>
+        <translation>Конфигурация CRP</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation>Смещение</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>м</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Канал</translation>
+    </message>
+</context>
+<context>
+    <name>SCrpPlotWidget</name>
+    <message>
+        <source>Distance [m]:</source>
+        <translation>Расстояние [м]:</translation>
+    </message>
+    <message>
+        <source>Colors:</source>
+        <translation>Цвета:</translation>
+    </message>
+    <message>
+        <source>Show:</source>
+        <translation>Показать:</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>Расстояние</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>м</translation>
+    </message>
+    <message>
+        <source>Pseudo-depth</source>
+        <translation>Псевдоглубина</translation>
+    </message>
+    <message>
+        <source>Resistivity</source>
+        <translation>Кажущееся сопротивление</translation>
+    </message>
+    <message>
+        <source>Ohm</source>
+        <translation>Ом</translation>
+    </message>
+    <message>
+        <source>Chargeability</source>
+        <translation>Поляризуемость</translation>
+    </message>
+    <message>
+        <source>mV</source>
+        <translation>мВ</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>В</translation>
+    </message>
+</context>
+<context>
+    <name>SCrpSessionCentralWidget</name>
+    <message>
+        <source>CRP session</source>
+        <translation>Сеанс CRP</translation>
+    </message>
+    <message>
+        <source>Main</source>
+        <translation>Главная</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Статистика</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <source>Instrument status</source>
+        <translation>Состояние прибора</translation>
+    </message>
+    <message>
+        <source>Misc</source>
+        <translation>Разное</translation>
+    </message>
+</context>
+<context>
+    <name>SCrpSessionWizardCentralWidget</name>
+    <message>
+        <source>Start or continue CRP session</source>
+        <translation>Начать или продолжить сеанс CRP</translation>
+    </message>
+    <message>
+        <source>CRP schedules</source>
+        <translation>Расписания CRP</translation>
+    </message>
+    <message>
+        <source>CRP sessions</source>
+        <translation>Сеансы CRP</translation>
+    </message>
+    <message>
+        <source>Plot</source>
+        <translation>График</translation>
+    </message>
+</context>
+<context>
+    <name>SCrpWidget</name>
+    <message>
+        <source>Tables</source>
+        <translation>Таблицы</translation>
+    </message>
+    <message>
+        <source>Output data</source>
+        <translation>Выходные данные</translation>
+    </message>
+    <message>
+        <source>Input data</source>
+        <translation>Входные данные</translation>
+    </message>
+    <message>
+        <source>Plot</source>
+        <translation>График</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Старт</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>м</translation>
+    </message>
+    <message>
+        <source>Current</source>
+        <translation>Ток</translation>
+    </message>
+    <message>
+        <source>mA</source>
+        <translation>мА</translation>
+    </message>
+    <message>
+        <source>Voltage</source>
+        <translation>Напряжение</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>В</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation>Мощность</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation>Вт</translation>
+    </message>
+    <message>
+        <source>Resistance</source>
+        <translation>Сопротивление</translation>
+    </message>
+    <message>
+        <source>Ohm</source>
+        <translation>Ом</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Канал</translation>
+    </message>
+    <message>
+        <source>mV</source>
+        <translation>мВ</translation>
+    </message>
+    <message>
+        <source>Resistivity</source>
+        <translation>Кажущееся сопротивление</translation>
+    </message>
+    <message>
+        <source>Chargeability</source>
+        <translation>Поляризуемость</translation>
+    </message>
+    <message>
+        <source>COV</source>
+        <translation>КВ</translation>
+    </message>
+</context>
+<context>
+    <name>SElectrodesPositionsWidget</name>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished">Сохранить</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation type="unfinished">м</translation>
+    </message>
+    <message>
+        <source>Hub</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Electrode</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SElectrodesTestInfoWidget</name>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished">Сохранить</translation>
+    </message>
+    <message>
+        <source>Resistance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kOhm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hub</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Electrode</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SElectrodesWidget</name>
+    <message>
+        <source>Positions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test info</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SEnabledElectrodesDialog</name>
+    <message>
+        <source>Enabled electrodes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hub</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kOhm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>and</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SEriSessionCentralWidget</name>
+    <message>
+        <source>ERI session</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Main</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation type="unfinished">Настройки</translation>
+    </message>
+    <message>
+        <source>Electrodes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Instrument status</source>
+        <translation type="unfinished">Состояние прибора</translation>
+    </message>
+    <message>
+        <source>Misc</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SEriSessionWizardCentralWidget</name>
+    <message>
+        <source>Start or continue ERI session</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ERI schedules</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ERI sessions</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SEriWidget</name>
+    <message>
+        <source>Progress:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Task</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tables</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Output data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Processing</source>
+        <translation type="unfinished">Обработка</translation>
+    </message>
+    <message>
+        <source>Signals</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mA</source>
+        <translation type="unfinished">мА</translation>
+    </message>
+    <message>
+        <source>Voltage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation type="unfinished">В</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation type="unfinished">Вт</translation>
+    </message>
+    <message>
+        <source>Resistance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ohm</source>
+        <translation type="unfinished">Ом</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mV</source>
+        <translation type="unfinished">мВ</translation>
+    </message>
+    <message>
+        <source>Resistivity</source>
+        <translation type="unfinished">Кажущееся сопротивление</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation type="unfinished">м</translation>
+    </message>
+    <message>
+        <source>Chargeability</source>
+        <translation type="unfinished">Поляризуемость</translation>
+    </message>
+    <message>
+        <source>COV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Session completed. Open data in processing window?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SErrorDialog</name>
     <message>
         <source>Error</source>
@@ -447,6 +1020,67 @@
     </message>
 </context>
 <context>
+    <name>SFailureDialog</name>
+    <message>
+        <source>Failure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to complete the current task</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SGpsDataWidget</name>
+    <message>
+        <source>Latitude [*]:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Longitude [*]:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Altitude [m]:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Timestamp:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SIPCurvePlotWidget</name>
+    <message>
+        <source>UNAVAILABLE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>msec</source>
+        <translation type="unfinished">мс</translation>
+    </message>
+</context>
+<context>
     <name>SInDetailsDialog</name>
     <message>
         <source>In details...</source>
@@ -455,6 +1089,93 @@
     <message>
         <source>Save to file</source>
         <translation>Сохранить в файл</translation>
+    </message>
+</context>
+<context>
+    <name>SInstrumentStatusCentralWidget</name>
+    <message>
+        <source>Instrument status</source>
+        <translation type="unfinished">Состояние прибора</translation>
+    </message>
+</context>
+<context>
+    <name>SInstrumentStatusWidget</name>
+    <message>
+        <source>Instrument:</source>
+        <translation type="unfinished">Прибор:</translation>
+    </message>
+    <message>
+        <source>Hub:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>External supply voltage [V]:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Internal supply voltage [V]:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Battery charge:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Circuit breaker:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FAILURE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SMiscWidget</name>
+    <message>
+        <source>Instrument:</source>
+        <translation type="unfinished">Прибор:</translation>
+    </message>
+    <message>
+        <source>Schedule:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error records:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SQuickSettingsDialog</name>
+    <message>
+        <source>Quick settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restoring settings...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SRawDataPlotWidget</name>
+    <message>
+        <source>Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>msec</source>
+        <translation type="unfinished">мс</translation>
     </message>
 </context>
 <context>
@@ -548,6 +1269,388 @@
     </message>
 </context>
 <context>
+    <name>SSettingsDialog</name>
+    <message>
+        <source>Settings</source>
+        <translation type="unfinished">Настройки</translation>
+    </message>
+    <message>
+        <source>Timings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sample rate [Hz]:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Self potential samples:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pulse delay [msec]:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pulse samples:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pause delay [msec]:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pause samples:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transmitter and receiver</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KR-7700T</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Output voltage [V]:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maximum output power [W]:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stackings:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coefficient of variation [%]:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>msec</source>
+        <translation type="unfinished">мс</translation>
+    </message>
+    <message>
+        <source>Reset to defaults?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SSettingsWidget</name>
+    <message>
+        <source>Timings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sample rate [Hz]:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Self potential samples:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pulse delay [msec]:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pulse samples:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pause delay [msec]:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pause samples:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transmitter and receiver</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KR-7700T</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Output voltage [V]:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maximum output power [W]:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stackings:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coefficient of variation [%]:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>msec</source>
+        <translation type="unfinished">мс</translation>
+    </message>
+</context>
+<context>
+    <name>SSignalsWidget</name>
+    <message>
+        <source>View:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Raw data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pulse samples</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pause samples</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP curve</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All samples</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Output current</source>
+        <translation type="unfinished">Ток в линии AB</translation>
+    </message>
+    <message>
+        <source>mA</source>
+        <translation type="unfinished">мА</translation>
+    </message>
+    <message>
+        <source>Output voltage</source>
+        <translation type="unfinished">Напряжение генератора</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation type="unfinished">В</translation>
+    </message>
+    <message>
+        <source>Input voltage</source>
+        <translation type="unfinished">Разность потенциалов MN</translation>
+    </message>
+    <message>
+        <source>mV</source>
+        <translation type="unfinished">мВ</translation>
+    </message>
+    <message>
+        <source>channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SSpPlotWidget</name>
+    <message>
+        <source>Sample</source>
+        <translation>Измерение</translation>
+    </message>
+    <message>
+        <source>Self potential</source>
+        <translation>Естественный потенциал</translation>
+    </message>
+    <message>
+        <source>mV</source>
+        <translation>мВ</translation>
+    </message>
+</context>
+<context>
+    <name>SSpProgressDialog</name>
+    <message>
+        <source>Wait...</source>
+        <translation>Подождите...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>SSpSessionCentralWidget</name>
+    <message>
+        <source>SP session</source>
+        <translation>Сеанс ЕП</translation>
+    </message>
+    <message>
+        <source>Main</source>
+        <translation>Главная</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <source>Instrument status</source>
+        <translation>Состояние прибора</translation>
+    </message>
+    <message>
+        <source>Misc</source>
+        <translation>Разное</translation>
+    </message>
+</context>
+<context>
+    <name>SSpSessionWizardCentralWidget</name>
+    <message>
+        <source>Start or continue SP session</source>
+        <translation>Начать или продолжить сеанс ЕП</translation>
+    </message>
+    <message>
+        <source>SP schedules</source>
+        <translation>Расписания ЕП</translation>
+    </message>
+    <message>
+        <source>SP sessions</source>
+        <translation>Сеансы ЕП</translation>
+    </message>
+</context>
+<context>
+    <name>SSpWidget</name>
+    <message>
+        <source>Start</source>
+        <translation>Старт</translation>
+    </message>
+    <message>
+        <source>sec</source>
+        <translation>с</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>мин</translation>
+    </message>
+    <message>
+        <source>hr</source>
+        <translation>ч</translation>
+    </message>
+    <message>
+        <source>Continuously</source>
+        <translation>Непрерывно</translation>
+    </message>
+</context>
+<context>
+    <name>SStatisticsWidget</name>
+    <message>
+        <source>Output current</source>
+        <translation type="unfinished">Ток в линии AB</translation>
+    </message>
+    <message>
+        <source>mA</source>
+        <translation type="unfinished">мА</translation>
+    </message>
+    <message>
+        <source>Output voltage</source>
+        <translation type="unfinished">Напряжение генератора</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation type="unfinished">В</translation>
+    </message>
+    <message>
+        <source>Output power</source>
+        <translation type="unfinished">Мощность генератора</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation type="unfinished">Вт</translation>
+    </message>
+    <message>
+        <source>Output resistance</source>
+        <translation type="unfinished">Сопротивление линии AB</translation>
+    </message>
+    <message>
+        <source>Ohm</source>
+        <translation type="unfinished">Ом</translation>
+    </message>
+    <message>
+        <source>Absolute input voltage</source>
+        <translation type="unfinished">Модуль разности потенциалов MN</translation>
+    </message>
+    <message>
+        <source>mV</source>
+        <translation type="unfinished">мВ</translation>
+    </message>
+    <message>
+        <source>Absolute resistivity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation type="unfinished">м</translation>
+    </message>
+    <message>
+        <source>Absolute chargeability</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coefficient of variation</source>
+        <translation type="unfinished">Коэффициент вариации</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minimum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Median</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maximum</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>STargets</name>
+    <message>
+        <source>Resistivity</source>
+        <translation>Кажущееся сопротивление</translation>
+    </message>
+    <message>
+        <source>Ohm</source>
+        <translation>Ом</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>м</translation>
+    </message>
+    <message>
+        <source>Chargeability</source>
+        <translation>Поляризуемость</translation>
+    </message>
+    <message>
+        <source>mV</source>
+        <translation>мВ</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>В</translation>
+    </message>
+</context>
+<context>
     <name>STaskManager</name>
     <message>
         <source>No connection</source>
@@ -556,6 +1659,109 @@
     <message>
         <source>Time-out</source>
         <translation>Время ожидания истекло</translation>
+    </message>
+</context>
+<context>
+    <name>STimingPlotWidget</name>
+    <message>
+        <source>Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>msec</source>
+        <translation type="unfinished">мс</translation>
+    </message>
+</context>
+<context>
+    <name>SVesPlotWidget</name>
+    <message>
+        <source>m</source>
+        <translation>м</translation>
+    </message>
+    <message>
+        <source>Ohm</source>
+        <translation>Ом</translation>
+    </message>
+</context>
+<context>
+    <name>SVesSessionCentralWidget</name>
+    <message>
+        <source>VES session</source>
+        <translation>Сеанс ВЭЗ</translation>
+    </message>
+    <message>
+        <source>Main</source>
+        <translation>Главная</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <source>Instrument status</source>
+        <translation>Состояние прибора</translation>
+    </message>
+    <message>
+        <source>Misc</source>
+        <translation>Разное</translation>
+    </message>
+</context>
+<context>
+    <name>SVesSessionWizardCentralWidget</name>
+    <message>
+        <source>Start or continue VES session</source>
+        <translation>Начать или продолжить сеанс ВЭЗ</translation>
+    </message>
+    <message>
+        <source>VES schedules</source>
+        <translation>Расписания ВЭЗ</translation>
+    </message>
+    <message>
+        <source>VES sessions</source>
+        <translation>Сеансы ВЭЗ</translation>
+    </message>
+</context>
+<context>
+    <name>SVesWidget</name>
+    <message>
+        <source>Table</source>
+        <translation>Таблица</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Старт</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Plot</source>
+        <translation>График</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>м</translation>
+    </message>
+    <message>
+        <source>mV</source>
+        <translation>мВ</translation>
+    </message>
+    <message>
+        <source>mA</source>
+        <translation>мА</translation>
+    </message>
+    <message>
+        <source>Ohm</source>
+        <translation>Ом</translation>
+    </message>
+    <message>
+        <source>This task is already completed, rewrite data?</source>
+        <translation>Это задание уже выполнено, перезаписать данные?</translation>
+    </message>
+    <message>
+        <source>Failed to complete the current task</source>
+        <translation>Не удалось выполнить текущее задание</translation>
     </message>
 </context>
 <context>
@@ -586,6 +1792,20 @@
     <message>
         <source>Overwrite existing file?</source>
         <translation>Перезаписать существующий файл?</translation>
+    </message>
+</context>
+<context>
+    <name>SessionCentralWidget</name>
+    <message>
+        <source>Save current session?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SessionWizardCentralWidget</name>
+    <message>
+        <source>Can not continue %1 instrument session with %2 instrument</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
