@@ -66,138 +66,142 @@
     <name>Compile</name>
     <message>
         <source>wrong instrument</source>
-        <translation type="unfinished"></translation>
+        <translation>instrumento incorrecto</translation>
     </message>
     <message>
         <source>can not find electrodes arrangement header (&quot;#XYZ&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation>no se encuentra el encabezado de la disposición de electrodos (&quot;#XYZ&quot;)</translation>
     </message>
     <message>
         <source>can not find quadripoles entries</source>
-        <translation type="unfinished"></translation>
+        <translation>no se encuentran cuadripolos</translation>
     </message>
     <message>
         <source>line contains %1 entries instead of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>la línea contiene %1 valores en lugar de %2</translation>
     </message>
     <message>
         <source>electrode &quot;%1&quot; is not valid</source>
-        <translation type="unfinished"></translation>
+        <translation>el electrodo &quot;%1&quot; no es válido</translation>
     </message>
     <message>
         <source>electrode &quot;%1&quot; already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>el electrodo &quot;%1&quot; ya existe</translation>
     </message>
     <message>
         <source>electrode %1 position &quot;%2&quot; is not valid</source>
-        <translation type="unfinished"></translation>
+        <translation>la coordenada %1 &quot;%2&quot; del electrodo no es válida</translation>
     </message>
     <message>
         <source>electrode position (%1, %2, %3) already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>la posición de electrodo (%1, %2, %3) ya existe</translation>
     </message>
     <message>
         <source>can not find electrodes arrangement entries</source>
-        <translation type="unfinished"></translation>
+        <translation>no se encuentran electrodos en la disposición</translation>
     </message>
     <message>
         <source>only %1 quadripoles groups are supported</source>
-        <translation type="unfinished"></translation>
+        <translation>solo se admiten %1 grupos de cuadripolos</translation>
     </message>
     <message>
         <source>can not find quadripoles group header (&quot;ABMN&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation>no se encuentra el encabezado del grupo de cuadripolos (&quot;ABMN&quot;)</translation>
     </message>
     <message>
         <source>can not find %1 electrode &quot;%2&quot; in electrodes arrangement</source>
-        <translation type="unfinished">no se encuentra el electrodo %1 «%2» en la disposición de electrodos</translation>
+        <translation>el electrodo %1 &quot;%2&quot; no está en la disposición de electrodos</translation>
     </message>
     <message>
         <source>%1 electrode = %2 electrode</source>
-        <translation type="unfinished"></translation>
+        <translation>electrodo %1 = electrodo %2</translation>
     </message>
     <message>
         <source>No data to work with</source>
-        <translation type="unfinished">No hay datos para procesar</translation>
+        <translation>No hay datos con los que trabajar</translation>
     </message>
     <message>
         <source>can not find header</source>
-        <translation type="unfinished"></translation>
+        <translation>no se encuentra el encabezado</translation>
     </message>
     <message>
         <source>AB/2 &quot;%1&quot; is not valid</source>
-        <translation type="unfinished"></translation>
+        <translation>AB/2 &quot;%1&quot; no es válido</translation>
     </message>
     <message>
         <source>MN/2 &quot;%1&quot; is not valid</source>
-        <translation type="unfinished"></translation>
+        <translation>MN/2 &quot;%1&quot; no es válido</translation>
     </message>
     <message>
         <source>can not find AB/2 and MN/2 entries</source>
-        <translation type="unfinished"></translation>
+        <translation>no se encuentran valores de AB/2 y MN/2</translation>
     </message>
     <message>
         <source>channel &quot;%1&quot; is not valid</source>
-        <translation type="unfinished"></translation>
+        <translation>el canal &quot;%1&quot; no es válido</translation>
     </message>
     <message>
         <source>channel &quot;%1&quot; already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>el canal &quot;%1&quot; ya existe</translation>
+    </message>
+    <message>
+        <source>Too long probe detected</source>
+        <translation>La sonda es demasiado larga</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea</translation>
     </message>
 </context>
 <context>
     <name>Electre</name>
     <message>
         <source>electrode &quot;%1&quot; is not valid</source>
-        <translation type="unfinished"></translation>
+        <translation>el electrodo &quot;%1&quot; no es válido</translation>
     </message>
     <message>
         <source>line contains %1 entries instead of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>la línea contiene %1 valores en lugar de %2</translation>
     </message>
     <message>
         <source>can not find electrodes arragement header (&quot;# X Y Z&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation>no se encuentra el encabezado de la disposición de electrodos (&quot;# X Y Z&quot;)</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea</translation>
     </message>
     <message>
         <source>unexpected empty line</source>
-        <translation type="unfinished"></translation>
+        <translation>línea vacía inesperada</translation>
     </message>
     <message>
         <source>can not find electrodes arrangement entries</source>
-        <translation type="unfinished"></translation>
+        <translation>no se encuentran electrodos en la disposición</translation>
     </message>
     <message>
         <source>electrode &quot;%1&quot; already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>el electrodo &quot;%1&quot; ya existe</translation>
     </message>
     <message>
         <source>electrode %1 position &quot;%2&quot; is not valid</source>
-        <translation type="unfinished"></translation>
+        <translation>la coordenada %1 &quot;%2&quot; del electrodo no es válida</translation>
     </message>
     <message>
         <source>electrode position (%1, %2, %3) already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>la posición de electrodo (%1, %2, %3) ya existe</translation>
     </message>
     <message>
         <source>can not find quadripoles entries</source>
-        <translation type="unfinished"></translation>
+        <translation>no se encuentran cuadripolos</translation>
     </message>
     <message>
         <source>can not find %1 electrode &quot;%2&quot; in electrodes arrangement</source>
-        <translation type="unfinished">no se encuentra el electrodo %1 «%2» en la disposición de electrodos</translation>
+        <translation>el electrodo %1 &quot;%2&quot; no está en la disposición de electrodos</translation>
     </message>
     <message>
         <source>%1 electrode = %2 electrode</source>
-        <translation type="unfinished"></translation>
+        <translation>electrodo %1 = electrodo %2</translation>
     </message>
 </context>
 <context>
@@ -887,7 +891,7 @@
     </message>
     <message>
         <source>Instrument status</source>
-        <translation type="unfinished">Estado del instrumento</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Misc</source>
@@ -1095,14 +1099,14 @@
     <name>SInstrumentStatusCentralWidget</name>
     <message>
         <source>Instrument status</source>
-        <translation type="unfinished">Estado del instrumento</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>SInstrumentStatusWidget</name>
     <message>
         <source>Instrument:</source>
-        <translation type="unfinished">Instrumento:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Hub:</source>
@@ -1141,7 +1145,7 @@
     <name>SMiscWidget</name>
     <message>
         <source>Instrument:</source>
-        <translation type="unfinished">Instrumento:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Schedule:</source>

@@ -66,138 +66,142 @@
     <name>Compile</name>
     <message>
         <source>wrong instrument</source>
-        <translation type="unfinished"></translation>
+        <translation>неверный прибор</translation>
     </message>
     <message>
         <source>can not find electrodes arrangement header (&quot;#XYZ&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation>не найден заголовок расстановки электродов (&quot;#XYZ&quot;)</translation>
     </message>
     <message>
         <source>can not find quadripoles entries</source>
-        <translation type="unfinished"></translation>
+        <translation>не найдены записи четырёхполюсников</translation>
     </message>
     <message>
         <source>line contains %1 entries instead of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>строка содержит %1 значений вместо %2</translation>
     </message>
     <message>
         <source>electrode &quot;%1&quot; is not valid</source>
-        <translation type="unfinished"></translation>
+        <translation>недопустимый электрод &quot;%1&quot;</translation>
     </message>
     <message>
         <source>electrode &quot;%1&quot; already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>электрод &quot;%1&quot; уже задан</translation>
     </message>
     <message>
         <source>electrode %1 position &quot;%2&quot; is not valid</source>
-        <translation type="unfinished"></translation>
+        <translation>недопустимая координата электрода %1: &quot;%2&quot;</translation>
     </message>
     <message>
         <source>electrode position (%1, %2, %3) already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>положение электрода (%1, %2, %3) уже занято</translation>
     </message>
     <message>
         <source>can not find electrodes arrangement entries</source>
-        <translation type="unfinished"></translation>
+        <translation>не найдены записи расстановки электродов</translation>
     </message>
     <message>
         <source>only %1 quadripoles groups are supported</source>
-        <translation type="unfinished"></translation>
+        <translation>поддерживается не более %1 групп четырёхполюсников</translation>
     </message>
     <message>
         <source>can not find quadripoles group header (&quot;ABMN&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation>не найден заголовок группы четырёхполюсников (&quot;ABMN&quot;)</translation>
     </message>
     <message>
         <source>can not find %1 electrode &quot;%2&quot; in electrodes arrangement</source>
-        <translation type="unfinished">не найден электрод %1 «%2» в расстановке электродов</translation>
+        <translation>электрод %1 &quot;%2&quot; отсутствует в расстановке электродов</translation>
     </message>
     <message>
         <source>%1 electrode = %2 electrode</source>
-        <translation type="unfinished"></translation>
+        <translation>электрод %1 = электрод %2</translation>
     </message>
     <message>
         <source>No data to work with</source>
-        <translation type="unfinished">Нет данных для обработки</translation>
+        <translation>Нет данных для работы</translation>
     </message>
     <message>
         <source>can not find header</source>
-        <translation type="unfinished"></translation>
+        <translation>не найден заголовок</translation>
     </message>
     <message>
         <source>AB/2 &quot;%1&quot; is not valid</source>
-        <translation type="unfinished"></translation>
+        <translation>недопустимое значение AB/2 &quot;%1&quot;</translation>
     </message>
     <message>
         <source>MN/2 &quot;%1&quot; is not valid</source>
-        <translation type="unfinished"></translation>
+        <translation>недопустимое значение MN/2 &quot;%1&quot;</translation>
     </message>
     <message>
         <source>can not find AB/2 and MN/2 entries</source>
-        <translation type="unfinished"></translation>
+        <translation>не найдены записи AB/2 и MN/2</translation>
     </message>
     <message>
         <source>channel &quot;%1&quot; is not valid</source>
-        <translation type="unfinished"></translation>
+        <translation>недопустимый канал &quot;%1&quot;</translation>
     </message>
     <message>
         <source>channel &quot;%1&quot; already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>канал &quot;%1&quot; уже задан</translation>
+    </message>
+    <message>
+        <source>Too long probe detected</source>
+        <translation>Зонд слишком длинный</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Строка</translation>
     </message>
 </context>
 <context>
     <name>Electre</name>
     <message>
         <source>electrode &quot;%1&quot; is not valid</source>
-        <translation type="unfinished"></translation>
+        <translation>недопустимый электрод &quot;%1&quot;</translation>
     </message>
     <message>
         <source>line contains %1 entries instead of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>строка содержит %1 значений вместо %2</translation>
     </message>
     <message>
         <source>can not find electrodes arragement header (&quot;# X Y Z&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation>не найден заголовок расстановки электродов (&quot;# X Y Z&quot;)</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Строка</translation>
     </message>
     <message>
         <source>unexpected empty line</source>
-        <translation type="unfinished"></translation>
+        <translation>неожиданная пустая строка</translation>
     </message>
     <message>
         <source>can not find electrodes arrangement entries</source>
-        <translation type="unfinished"></translation>
+        <translation>не найдены записи расстановки электродов</translation>
     </message>
     <message>
         <source>electrode &quot;%1&quot; already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>электрод &quot;%1&quot; уже задан</translation>
     </message>
     <message>
         <source>electrode %1 position &quot;%2&quot; is not valid</source>
-        <translation type="unfinished"></translation>
+        <translation>недопустимая координата электрода %1: &quot;%2&quot;</translation>
     </message>
     <message>
         <source>electrode position (%1, %2, %3) already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>положение электрода (%1, %2, %3) уже занято</translation>
     </message>
     <message>
         <source>can not find quadripoles entries</source>
-        <translation type="unfinished"></translation>
+        <translation>не найдены записи четырёхполюсников</translation>
     </message>
     <message>
         <source>can not find %1 electrode &quot;%2&quot; in electrodes arrangement</source>
-        <translation type="unfinished">не найден электрод %1 «%2» в расстановке электродов</translation>
+        <translation>электрод %1 &quot;%2&quot; отсутствует в расстановке электродов</translation>
     </message>
     <message>
         <source>%1 electrode = %2 electrode</source>
-        <translation type="unfinished"></translation>
+        <translation>электрод %1 = электрод %2</translation>
     </message>
 </context>
 <context>
@@ -887,7 +891,7 @@
     </message>
     <message>
         <source>Instrument status</source>
-        <translation type="unfinished">Состояние прибора</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Misc</source>
@@ -1095,14 +1099,14 @@
     <name>SInstrumentStatusCentralWidget</name>
     <message>
         <source>Instrument status</source>
-        <translation type="unfinished">Состояние прибора</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>SInstrumentStatusWidget</name>
     <message>
         <source>Instrument:</source>
-        <translation type="unfinished">Прибор:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Hub:</source>
@@ -1141,7 +1145,7 @@
     <name>SMiscWidget</name>
     <message>
         <source>Instrument:</source>
-        <translation type="unfinished">Прибор:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Schedule:</source>

@@ -99,7 +99,8 @@ private:
             if (header.isEmpty())
                 return {};
             if (group == highestGroupCount)
-                return failure(Compile::tr("only %1 quadripoles groups are supported").arg(highestGroupCount));
+                return failure(
+                    Compile::tr("only %1 quadripoles groups are supported").arg(highestGroupCount));
             if (header.first() != QLatin1String("ABMN"))
                 return failure(Compile::tr("can not find quadripoles group header (\"ABMN\")"));
             QString name;
@@ -118,15 +119,17 @@ private:
     QString readQuadripole(const QStringList& tokens, int group)
     {
         if (tokens.size() != quadripoleTokens) {
-            return failure(
-                Compile::tr("line contains %1 entries instead of %2").arg(tokens.size()).arg(quadripoleTokens));
+            return failure(Compile::tr("line contains %1 entries instead of %2")
+                               .arg(tokens.size())
+                               .arg(quadripoleTokens));
         }
         Quadripole quadripole;
         for (int role = 0; role < 4; ++role) {
             const QString& token = tokens.at(role);
             const std::optional<Electrode> electrode = readModelElectrode(token, m_instrument);
             if (!electrode)
-                return failure(withRole(roles.at(role), Compile::tr("electrode \"%1\" is not valid").arg(token)));
+                return failure(
+                    withRole(roles.at(role), Compile::tr("electrode \"%1\" is not valid").arg(token)));
             if (!m_schedule.positions.value(electrode->hub()).contains(electrode->number())) {
                 return failure(Compile::tr("can not find %1 electrode \"%2\" in electrodes arrangement")
                                    .arg(roles.at(role))
@@ -137,8 +140,9 @@ private:
         for (int first = 0; first < 4; ++first) {
             for (int second = first + 1; second < 4; ++second) {
                 if (quadripole[first] == quadripole[second]) {
-                    return failure(
-                        Compile::tr("%1 electrode = %2 electrode").arg(roles.at(first)).arg(roles.at(second)));
+                    return failure(Compile::tr("%1 electrode = %2 electrode")
+                                       .arg(roles.at(first))
+                                       .arg(roles.at(second)));
                 }
             }
         }
@@ -197,8 +201,9 @@ QList<SEriDataUnit> measuringSteps(const EriSchedule& schedule, const HubsElectr
 
 } // namespace
 
-CompileResult Compile::compileEri(const QString& scheduleFile, const InstrumentCompiler& compiler, QString* error,
-                                  SEriData* eriData, const EnabledElectrodesQuestion& question)
+CompileResult Compile::compileEri(const QString& scheduleFile, const InstrumentCompiler& compiler,
+                                  QString* error, SEriData* eriData,
+                                  const EnabledElectrodesQuestion& question)
 {
     Q_CHECK_PTR(eriData);
     EriSchedule schedule;
@@ -211,7 +216,8 @@ CompileResult Compile::compileEri(const QString& scheduleFile, const InstrumentC
     if (question) {
         QList<quint8> modelElectrodes = compiler.instrument().electrodes().values();
         std::sort(modelElectrodes.begin(), modelElectrodes.end());
-        const std::optional<HubsElectrodeNumbers> answer = question(usedElectrodes(schedule), modelElectrodes);
+        const std::optional<HubsElectrodeNumbers> answer =
+            question(usedElectrodes(schedule), modelElectrodes);
         if (!answer)
             return CompileResult::Cancelled;
         disabled = *answer;

@@ -32,7 +32,8 @@ using Spacings = std::map<float, std::set<float>>;
 QString readVesPoints(ScheduleLines& lines, Spacings& spacings)
 {
     if (lines.next() != QStringList{"AB/2", "MN/2"})
-        return lineErrorText(lines.number(), QStringLiteral("%1 (\"AB/2 MN/2\")").arg(Compile::tr("can not find header")));
+        return lineErrorText(lines.number(),
+                             QStringLiteral("%1 (\"AB/2 MN/2\")").arg(Compile::tr("can not find header")));
     std::set<float> halfMns;
     for (QStringList tokens = lines.next(); !tokens.isEmpty(); tokens = lines.next()) {
         auto failure = [&](const QString& message) { return lineErrorText(lines.number(), message); };
@@ -61,7 +62,8 @@ QString readSpPairs(ScheduleLines& lines, const Instrument& instrument, const Hu
                     std::set<ElectrodePair>& pairs)
 {
     if (lines.next() != QStringList{"M", "N"})
-        return lineErrorText(lines.number(), QStringLiteral("%1 (\"M N\")").arg(Compile::tr("can not find header")));
+        return lineErrorText(lines.number(),
+                             QStringLiteral("%1 (\"M N\")").arg(Compile::tr("can not find header")));
     for (QStringList tokens = lines.next(); !tokens.isEmpty(); tokens = lines.next()) {
         auto failure = [&](const QString& message) { return lineErrorText(lines.number(), message); };
         if (tokens.size() != 2)
@@ -74,8 +76,8 @@ QString readSpPairs(ScheduleLines& lines, const Instrument& instrument, const Hu
             return failure(notValidElectrodeText('N', tokens.at(1)));
         if (*m == *n)
             return failure(Compile::tr("%1 electrode = %2 electrode").arg(QChar('M')).arg(QChar('N')));
-        const bool isDisabled = disabled.value(m->hub()).contains(m->number()) ||
-                                disabled.value(n->hub()).contains(n->number());
+        const bool isDisabled =
+            disabled.value(m->hub()).contains(m->number()) || disabled.value(n->hub()).contains(n->number());
         if (!isDisabled)
             pairs.insert(InstrumentCompiler::orderPair({*m, *n}));
     }
@@ -95,8 +97,8 @@ public:
     QString read(SCrpConfiguration& configuration)
     {
         QString error = readCurrentElectrodes();
-        for (QStringList tokens = error.isEmpty() ? m_lines.next() : QStringList(); error.isEmpty() && !tokens.isEmpty();
-             tokens = m_lines.next())
+        for (QStringList tokens = error.isEmpty() ? m_lines.next() : QStringList();
+             error.isEmpty() && !tokens.isEmpty(); tokens = m_lines.next())
             error = readChannel(tokens);
         if (error.isEmpty() && m_cmn.isEmpty())
             error = failure(Compile::tr("can not find quadripoles entries"));
@@ -153,7 +155,8 @@ private:
     {
         const std::optional<float> value = readDecimal(token);
         if (!value || *value < 0)
-            return failure(Compile::tr("electrode %1 position \"%2\" is not valid").arg(QChar('X')).arg(token));
+            return failure(
+                Compile::tr("electrode %1 position \"%2\" is not valid").arg(QChar('X')).arg(token));
         if (std::find(taken.begin(), taken.end(), *value) != taken.end()) {
             return failure(Compile::tr("electrode position (%1, %2, %3) already exists")
                                .arg(coordinateText(*value), coordinateText(0), coordinateText(0)));
@@ -186,7 +189,8 @@ CompileResult Compile::compileVes(const QString& scheduleFile, QString* error, S
 {
     Q_CHECK_PTR(vesData);
     Spacings spacings;
-    if (!readSchedule(scheduleFile, error, [&](ScheduleLines& lines) { return readVesPoints(lines, spacings); }))
+    if (!readSchedule(scheduleFile, error,
+                      [&](ScheduleLines& lines) { return readVesPoints(lines, spacings); }))
         return CompileResult::Failure;
 
     // Groups are numbered as their MN/2 first occurs, AB/2 ascending.
@@ -241,8 +245,8 @@ CompileResult Compile::compileSp(const QString& scheduleFile, const HubsElectrod
     return CompileResult::Success;
 }
 
-CompileResult Compile::compileCrp(const QString& scheduleFile, const InstrumentCompiler& compiler, QString* error,
-                                  SCrpData* crpData)
+CompileResult Compile::compileCrp(const QString& scheduleFile, const InstrumentCompiler& compiler,
+                                  QString* error, SCrpData* crpData)
 {
     Q_CHECK_PTR(crpData);
     SCrpConfiguration configuration;

@@ -165,8 +165,8 @@ private:
             if (!electrode)
                 return failure(withRole(letter.at(0), notValidText(token)));
             if (!m_electrodes.value(electrode->hub()).contains(electrode->number())) {
-                return failure(
-                    Electre::tr("can not find %1 electrode \"%2\" in electrodes arrangement").arg(letter, token));
+                return failure(Electre::tr("can not find %1 electrode \"%2\" in electrodes arrangement")
+                                   .arg(letter, token));
             }
             electrodes[role] = *electrode;
         }

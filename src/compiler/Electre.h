@@ -16,6 +16,6 @@ public:
     /// `remoteOrder`: whether a 0 among the current electrodes is the model's first remote electrode (and
     /// among the potential electrodes its second), or the other way round. Stops at the first error, with
     /// its line in the error text; `out` then holds a part of the schedule, to be discarded.
-    static bool sequenceToSchedule(const QString& sequenceFile, const Instrument& instrument, bool remoteOrder,
-                                   QString* error, QByteArray* out);
+    static bool sequenceToSchedule(const QString& sequenceFile, const Instrument& instrument,
+                                   bool remoteOrder, QString* error, QByteArray* out);
 };

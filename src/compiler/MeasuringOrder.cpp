@@ -4,55 +4,51 @@
 
 #include <QHash>
 
-#include <map>
-#include <set>
-
 namespace {
 
-/// Steps scoring alike, best first: (current electrodes' pending uses, index).
-using Bucket = std::set<std::pair<int, int>>;
+constexpr int none = -1;
 
-/// Rest is counted by the number of the pass that last used an electrode as A or B: the smaller the
-/// largest such number among a step's potential electrodes, the longer they have all rested.
+/// How long a step's potential electrodes have rested is told by the latest pass that used one of them as
+/// A or B: the earlier, the longer. The steps are kept in buckets by that pass; a pass moves only the steps
+/// that measure on its current electrodes into its own bucket, and the next step is chosen from the oldest
+/// bucket. Buckets are linked lists, so a move costs the same however many steps there are.
 class Order
 {
 public:
     explicit Order(const QVector<StepElectrodes>& steps)
-        : m_steps(steps)
-        , m_key(steps.size(), noPotentials)
-        , m_sum(steps.size(), 0)
-        , m_done(steps.size(), false)
+        : m_count(steps.size())
+        , m_next(m_count, none)
+        , m_previous(m_count, none)
+        , m_bucket(m_count, 0)
+        , m_first(m_count + 2, none)
+        , m_last(m_count + 2, none)
     {
-        for (int i = 0; i < steps.size(); ++i) {
+        for (int i = 0; i < m_count; ++i) {
             const StepElectrodes& step = steps.at(i);
-            m_currentUsers[id(step.a)] << i;
-            if (step.b != step.a)
-                m_currentUsers[id(step.b)] << i;
-            QVector<int> seen;
+            m_a << id(step.a);
+            m_b << id(step.b);
+            QVector<int> potentials;
             for (const Electrode& electrode : step.potentials) {
                 const int e = id(electrode);
                 ++m_pending[e];
-                if (!seen.contains(e)) {
-                    seen << e;
+                if (!potentials.contains(e))
                     m_potentialUsers[e] << i;
-                }
+                potentials << e;
             }
-            if (!step.potentials.isEmpty())
-                m_key[i] = 0;
-        }
-        for (int i = 0; i < steps.size(); ++i) {
-            m_sum[i] = pendingSum(i);
-            attach(i);
+            m_potentials << potentials;
+            // A step without channels has nothing that could be disturbed: it rests longest.
+            append(i, potentials.isEmpty() ? noPotentialsBucket : bucketOfPass(0));
         }
     }
 
     QVector<int> run()
     {
         QVector<int> order;
-        order.reserve(m_steps.size());
-        for (int pass = 1; !m_buckets.empty(); ++pass) {
-            const int chosen = m_buckets.begin()->second.begin()->second;
-            remove(chosen);
+        order.reserve(m_count);
+        for (int pass = 1; pass <= m_count; ++pass) {
+            const int chosen = choose();
+            unlink(chosen);
+            m_bucket[chosen] = none;
             order << chosen;
             rest(chosen, pass);
         }
@@ -60,8 +56,8 @@ public:
     }
 
 private:
-    // A step without channels has nothing that could be disturbed.
-    static constexpr int noPotentials = -1;
+    static constexpr int noPotentialsBucket = 0;
+    static int bucketOfPass(int pass) { return pass + 1; }
 
     int id(const Electrode& electrode)
     {
@@ -71,70 +67,80 @@ private:
         const int e = m_ids.size();
         m_ids.insert(electrode, e);
         m_pending << 0;
-        m_currentUsers.append(QVector<int>());
         m_potentialUsers.append(QVector<int>());
         return e;
     }
 
-    int pendingSum(int i) { return m_pending.at(id(m_steps.at(i).a)) + m_pending.at(id(m_steps.at(i).b)); }
-
-    void remove(int i)
+    /// In the oldest bucket, the step whose current electrodes the steps left need least as potential ones;
+    /// the first of them in the given order.
+    int choose()
     {
-        detach(i);
-        m_done[i] = true;
+        while (m_first.at(m_oldest) == none)
+            ++m_oldest;
+        int best = none;
+        int bestSum = 0;
+        for (int i = m_first.at(m_oldest); i != none; i = m_next.at(i)) {
+            const int sum = m_pending.at(m_a.at(i)) + m_pending.at(m_b.at(i));
+            if (best == none || sum < bestSum || (sum == bestSum && i < best)) {
+                best = i;
+                bestSum = sum;
+            }
+        }
+        return best;
     }
-
-    void detach(int i)
-    {
-        auto bucket = m_buckets.find(m_key[i]);
-        bucket->second.erase({m_sum[i], i});
-        if (bucket->second.empty())
-            m_buckets.erase(bucket);
-    }
-
-    void attach(int i) { m_buckets[m_key[i]].insert({m_sum[i], i}); }
 
     void rest(int chosen, int pass)
     {
-        const StepElectrodes& step = m_steps.at(chosen);
-        for (const Electrode& electrode : {step.a, step.b}) {
-            const int e = id(electrode);
+        for (const int e : {m_a.at(chosen), m_b.at(chosen)}) {
             for (const int i : qAsConst(m_potentialUsers.at(e))) {
-                if (!m_done[i] && m_key[i] != pass) {
-                    detach(i);
-                    m_key[i] = pass;
-                    attach(i);
+                if (m_bucket.at(i) != none && m_bucket.at(i) != bucketOfPass(pass)) {
+                    unlink(i);
+                    append(i, bucketOfPass(pass));
                 }
             }
         }
-        QVector<int> changed;
-        for (const Electrode& electrode : step.potentials) {
-            const int e = id(electrode);
+        for (const int e : qAsConst(m_potentials.at(chosen)))
             --m_pending[e];
-            if (!changed.contains(e))
-                changed << e;
-        }
-        for (const int e : qAsConst(changed)) {
-            for (const int i : qAsConst(m_currentUsers.at(e))) {
-                const int sum = pendingSum(i);
-                if (!m_done[i] && sum != m_sum[i]) {
-                    detach(i);
-                    m_sum[i] = sum;
-                    attach(i);
-                }
-            }
-        }
     }
 
-    const QVector<StepElectrodes>& m_steps;
+    void append(int i, int bucket)
+    {
+        m_bucket[i] = bucket;
+        m_previous[i] = m_last.at(bucket);
+        m_next[i] = none;
+        if (m_last.at(bucket) == none)
+            m_first[bucket] = i;
+        else
+            m_next[m_last.at(bucket)] = i;
+        m_last[bucket] = i;
+    }
+
+    void unlink(int i)
+    {
+        const int bucket = m_bucket.at(i);
+        if (m_previous.at(i) == none)
+            m_first[bucket] = m_next.at(i);
+        else
+            m_next[m_previous.at(i)] = m_next.at(i);
+        if (m_next.at(i) == none)
+            m_last[bucket] = m_previous.at(i);
+        else
+            m_previous[m_next.at(i)] = m_previous.at(i);
+    }
+
+    const int m_count;
     QHash<Electrode, int> m_ids;
-    QVector<int> m_pending;         ///< By electrode: channels of the steps left that use it as M or N.
-    QVector<QVector<int>> m_currentUsers;   ///< By electrode: the steps that use it as A or B.
+    QVector<int> m_pending; ///< By electrode: channels of the steps left that use it as M or N.
     QVector<QVector<int>> m_potentialUsers; ///< By electrode: the steps that use it as M or N.
-    QVector<int> m_key;  ///< By step: the latest pass that used one of its potential electrodes as A or B.
-    QVector<int> m_sum;  ///< By step: the pending uses of its A and B.
-    QVector<bool> m_done;
-    std::map<int, Bucket> m_buckets; ///< By key.
+    QVector<int> m_a;                       ///< By step.
+    QVector<int> m_b;
+    QVector<QVector<int>> m_potentials; ///< By step: M and N of every channel.
+    QVector<int> m_next;                ///< By step: the next one in its bucket.
+    QVector<int> m_previous;
+    QVector<int> m_bucket; ///< By step; none once chosen.
+    QVector<int> m_first;  ///< By bucket.
+    QVector<int> m_last;
+    int m_oldest = 0;
 };
 
 } // namespace

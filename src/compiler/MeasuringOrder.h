@@ -17,7 +17,8 @@ struct StepElectrodes
 /// have rested longest since they were last A or B; among those, the one whose current electrodes the steps
 /// still to come need least as potential electrodes. Ties keep the order of `steps`.
 ///
-/// Each step chosen touches only the steps that share an electrode with it.
+/// Each step chosen touches only the steps that measure on its current electrodes, and the steps that rest
+/// longest.
 QVector<int> measuringOrder(const QVector<StepElectrodes>& steps);
 
 class SEriDataUnit;

@@ -33,8 +33,8 @@ TEST(Array, NamesAndRemoteElectrodes)
     EXPECT_EQ(Array::name(8), "Unknown");
     EXPECT_EQ(Array::name(3), "Reverse Pole-Dipole");
 
-    const QStringList expected{"Schlumberger",  "Dipole-Dipole", "Forward Pole-Dipole", "Reverse Pole-Dipole",
-                               "Pole-Pole",     "Wenner Alpha",  "Wenner Beta",         "Wenner Gamma"};
+    const QStringList expected{"Schlumberger", "Dipole-Dipole", "Forward Pole-Dipole", "Reverse Pole-Dipole",
+                               "Pole-Pole",    "Wenner Alpha",  "Wenner Beta",         "Wenner Gamma"};
     EXPECT_EQ(Array::names(), expected);
     EXPECT_EQ(Array::names(), expected);
 

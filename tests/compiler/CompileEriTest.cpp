@@ -21,7 +21,8 @@ EriCompilation compileEri(const QString& path, const QString& model = anvikModel
 {
     const auto compiler = InstrumentCompiler::create(model);
     EriCompilation compilation{CompileResult::Failure, {}, {}};
-    compilation.result = Compile::compileEri(path, *compiler, &compilation.error, &compilation.data, question);
+    compilation.result =
+        Compile::compileEri(path, *compiler, &compilation.error, &compilation.data, question);
     return compilation;
 }
 
@@ -37,7 +38,8 @@ QStringList stepsText(const SEriData& data)
     QStringList steps;
     for (const SEriDataUnit& unit : data.inputEriData()) {
         const SInputEriDataUnit& input = unit.inputEriDataUnit();
-        QString text = QStringLiteral("%1-%2 /").arg(input.abx().first.number()).arg(input.abx().second.number());
+        QString text =
+            QStringLiteral("%1-%2 /").arg(input.abx().first.number()).arg(input.abx().second.number());
         for (auto channel = input.cgmnx().cbegin(); channel != input.cgmnx().cend(); ++channel) {
             text += QStringLiteral(" %1:%2-%3")
                         .arg(channel.key())
@@ -73,18 +75,21 @@ TEST(CompileEri, TheExampleScheduleCompiles)
 TEST(CompileEri, QuadripolesArePackedByCurrentPairAndMeasuredInOrder)
 {
     // The same quadripole in groups 0 and 3; 2 1 5 6 shares the current pair of 1 2 3 4.
-    const EriCompilation compilation = compileEriText(anvikArrangement() +
-                                                      "ABMN First\n1 2 3 4\n2 1 5 6\n\nABMN\n3 4 5 6\n\n"
-                                                      "ABMN Third  group\n\nABMN\n1 2 3 4\n5 6 7 8\n");
+    const EriCompilation compilation =
+        compileEriText(anvikArrangement() + "ABMN First\n1 2 3 4\n2 1 5 6\n\nABMN\n3 4 5 6\n\n"
+                                            "ABMN Third  group\n\nABMN\n1 2 3 4\n5 6 7 8\n");
     ASSERT_EQ(compilation.result, CompileResult::Success) << compilation.error.toStdString();
-    EXPECT_EQ(stepsText(compilation.data), QStringList({"1-2 / 0:5-6 2:3-4/9", "3-4 / 0:5-6/2", "5-6 / 0:7-8/8"}));
+    EXPECT_EQ(stepsText(compilation.data),
+              QStringList({"1-2 / 0:5-6 2:3-4/9", "3-4 / 0:5-6/2", "5-6 / 0:7-8/8"}));
     EXPECT_EQ(compilation.data.eriDataInfo().groupsNames(),
               (QMap<quint8, QString>{{0, "First "}, {1, ""}, {2, "Third group "}, {3, ""}}));
     EXPECT_TRUE(compilation.data.outputEriData().isEmpty());
 
     // 2-5 and 3-6 measure on electrode 4 right after 1-4 drove current through it.
-    const EriCompilation ordered = compileEriText(anvikArrangement() + "ABMN\n1 4 2 3\n2 5 3 4\n3 6 4 5\n4 7 5 6\n");
-    EXPECT_EQ(stepsText(ordered.data), QStringList({"1-4 / 0:2-3", "4-7 / 0:5-6", "2-5 / 0:3-4", "3-6 / 0:4-5"}));
+    const EriCompilation ordered =
+        compileEriText(anvikArrangement() + "ABMN\n1 4 2 3\n2 5 3 4\n3 6 4 5\n4 7 5 6\n");
+    EXPECT_EQ(stepsText(ordered.data),
+              QStringList({"1-4 / 0:2-3", "4-7 / 0:5-6", "2-5 / 0:3-4", "3-6 / 0:4-5"}));
 }
 
 TEST(CompileEri, CurrentPairsAreOrderedAndElectrodesMayBeWrittenWithTheirHub)
@@ -129,7 +134,8 @@ TEST(CompileEri, ErrorsNameTheirLine)
         {"Anvik\n#XYZ\n5 0 nan 0\n", "Line 3: electrode Y position \"nan\" is not valid"},
         {"Anvik\n#XYZ\n5 -1 -2 -0.5\n", "Line 3: electrode Z position \"-0.5\" is not valid"},
         {"Anvik\n#XYZ\n5 0 0 inf\n", "Line 3: electrode Z position \"inf\" is not valid"},
-        {"Anvik\n#XYZ\n5 1 2 3\n6 1.0 2 3e0\n", "Line 4: electrode position (1.00, 2.00, 3.00) already exists"},
+        {"Anvik\n#XYZ\n5 1 2 3\n6 1.0 2 3e0\n",
+         "Line 4: electrode position (1.00, 2.00, 3.00) already exists"},
         {arrangement, "Line 12: can not find quadripoles entries"},
         {arrangement + "\nABMN\n1 2 3 4\n", "Line 12: can not find quadripoles entries"},
         {arrangement + "ABMN\n\nABMN\n", "Line 16: can not find quadripoles entries"},
@@ -137,7 +143,8 @@ TEST(CompileEri, ErrorsNameTheirLine)
         {arrangement + "ABMN\n1 2 3\n", "Line 13: line contains 3 entries instead of 4"},
         {arrangement + "ABMN\n1 2 3 x\n", "Line 13: N electrode \"x\" is not valid"},
         {arrangement + "ABMN\n1 99 3 4\n", "Line 13: B electrode \"99\" is not valid"},
-        {arrangement + "ABMN\n0 2 3 4\n", "Line 13: can not find A electrode \"0\" in electrodes arrangement"},
+        {arrangement + "ABMN\n0 2 3 4\n",
+         "Line 13: can not find A electrode \"0\" in electrodes arrangement"},
         {arrangement + "ABMN\n1 2 1:2 4\n", "Line 13: B electrode = M electrode"},
         {arrangement + "ABMN\n1 2 1 2\n", "Line 13: A electrode = M electrode"},
         {arrangement + "ABMN\n1 2 3 3\n", "Line 13: M electrode = N electrode"},
@@ -162,8 +169,8 @@ TEST(CompileEri, TheOperatorLeavesOutDisabledElectrodes)
     const QByteArray text = anvikArrangement() + "ABMN\n1 2 3 4\n4 5 6 7\n5 6 7 8\n";
     HubsElectrodeNumbers asked;
     QList<quint8> offered;
-    const EriCompilation compilation =
-        compileEriText(text, anvikModelName, [&](const HubsElectrodeNumbers& used, const QList<quint8>& numbers) {
+    const EriCompilation compilation = compileEriText(
+        text, anvikModelName, [&](const HubsElectrodeNumbers& used, const QList<quint8>& numbers) {
             asked = used;
             offered = numbers;
             return HubsElectrodeNumbers{{0, {7}}};

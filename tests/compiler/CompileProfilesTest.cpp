@@ -30,10 +30,11 @@ QStringList pointsText(const SVesData& data)
     return points;
 }
 
-CompileResult compileSp(const QByteArray& text, SSpData* data, QString* error, const QString& model = anvikModelName,
-                        const HubsElectrodeNumbers& disabled = {})
+CompileResult compileSp(const QByteArray& text, SSpData* data, QString* error,
+                        const QString& model = anvikModelName, const HubsElectrodeNumbers& disabled = {})
 {
-    const QString path = text.isNull() ? ":/examples/Example.spsch" : writeSchedule(text, spScheduleExtension);
+    const QString path =
+        text.isNull() ? ":/examples/Example.spsch" : writeSchedule(text, spScheduleExtension);
     return Compile::compileSp(path, disabled, *InstrumentCompiler::create(model), error, data);
 }
 
@@ -58,8 +59,8 @@ QStringList spStepsText(const SSpData& data)
 
 CompileResult compileCrp(const QByteArray& text, SCrpData* data, QString* error)
 {
-    return Compile::compileCrp(writeSchedule(text, crpScheduleExtension), *InstrumentCompiler::create(anvikModelName),
-                               error, data);
+    return Compile::compileCrp(writeSchedule(text, crpScheduleExtension),
+                               *InstrumentCompiler::create(anvikModelName), error, data);
 }
 
 QString unitText(const SCrpConfigurationUnit& unit)
@@ -92,7 +93,8 @@ TEST(CompileVes, PointsAreSortedAndGroupedByTheirFirstMnHalfSpacing)
 {
     SVesData data;
     QString error;
-    const QString path = writeSchedule(" \tAB/2   MN/2 \n20 1\n10 2\n20 2\n10 2\n\n5 1\n", vesScheduleExtension);
+    const QString path =
+        writeSchedule(" \tAB/2   MN/2 \n20 1\n10 2\n20 2\n10 2\n\n5 1\n", vesScheduleExtension);
     ASSERT_EQ(Compile::compileVes(path, &error, &data), CompileResult::Success) << error.toStdString();
     EXPECT_EQ(pointsText(data), QStringList({"10 2 0", "20 1 1", "20 2 0"}));
     EXPECT_EQ(data.vesDataInfo().groups(), 2);
@@ -132,7 +134,8 @@ TEST(CompileSp, TheExamplePairsSixteenElectrodesWithTheRemoteOne)
 {
     SSpData data;
     QString error;
-    ASSERT_EQ(compileSp(QByteArray(), &data, &error, bovraModelName), CompileResult::Success) << error.toStdString();
+    ASSERT_EQ(compileSp(QByteArray(), &data, &error, bovraModelName), CompileResult::Success)
+        << error.toStdString();
     // Bovra has eleven channels; the pairs share electrode 0 and so chain through it.
     int pairs = 0;
     for (const SSpDataUnit& unit : data.inputSpData())
@@ -191,7 +194,8 @@ TEST(CompileCrp, TheTowedArrayIsStoredByChannel)
     EXPECT_EQ(unitText(configuration.cmn().value(2).second), "5@4");
 
     // The electrodes themselves may repeat, as long as their offsets differ.
-    ASSERT_EQ(compileCrp("0 1 10 1\n1 2 1 4 1\n", &data, &error), CompileResult::Success) << error.toStdString();
+    ASSERT_EQ(compileCrp("0 1 10 1\n1 2 1 4 1\n", &data, &error), CompileResult::Success)
+        << error.toStdString();
 }
 
 TEST(CompileCrp, ErrorsNameTheirLine)

@@ -1,7 +1,11 @@
 #include "compiler/Electre.h"
 
+#include "ScheduleFiles.h"
+#include "compiler/Compile.h"
+#include "compiler/InstrumentCompiler.h"
 #include "core/Constants.h"
 #include "models/Instrument.h"
+#include "session/data/SEriData.h"
 
 #include <QFile>
 
@@ -30,8 +34,8 @@ Conversion convert(const QString& model, const QByteArray& sequence, bool remote
     writeSequence(sequence);
     const auto instrument = Instrument::create(model);
     Conversion conversion{false, {}, {}};
-    conversion.converted =
-        Electre::sequenceToSchedule(sequenceFile, *instrument, remoteOrder, &conversion.error, &conversion.schedule);
+    conversion.converted = Electre::sequenceToSchedule(sequenceFile, *instrument, remoteOrder,
+                                                       &conversion.error, &conversion.schedule);
     return conversion;
 }
 
@@ -46,15 +50,32 @@ TEST(Electre, SequenceBecomesAScheduleWithHubsAndRemoteElectrodes)
                                 "1 1 0 2 3\r\n2 66 3 2 0\r\n\r\n3 1 2 3 66\r\n";
     const Conversion forward = convert(elvorModelName, sequence);
     ASSERT_TRUE(forward.converted) << forward.error.toStdString();
-    EXPECT_EQ(forward.schedule, "Elvor\n#XYZ\n"
-                                "1:1 0.00 0.00 0.00\n1:2 1.00 0.00 0.00\n1:3 2.00 0.00 0.00\n2:2 2.50 0.00 1.00\n"
-                                "1:0 -999999.00 0.00 0.00\n1:65 999999.00 0.00 0.00\n"
-                                "\nABMN ELECTRE\n"
-                                "1:1 1:0 1:2 1:3\n2:2 1:3 1:2 1:65\n");
+    EXPECT_EQ(forward.schedule,
+              "Elvor\n#XYZ\n"
+              "1:1 0.00 0.00 0.00\n1:2 1.00 0.00 0.00\n1:3 2.00 0.00 0.00\n2:2 2.50 0.00 1.00\n"
+              "1:0 -999999.00 0.00 0.00\n1:65 999999.00 0.00 0.00\n"
+              "\nABMN ELECTRE\n"
+              "1:1 1:0 1:2 1:3\n2:2 1:3 1:2 1:65\n");
 
     const Conversion reverse = convert(elvorModelName, sequence, false);
     ASSERT_TRUE(reverse.converted);
     EXPECT_TRUE(reverse.schedule.endsWith("ABMN ELECTRE\n1:1 1:65 1:2 1:3\n2:2 1:3 1:2 1:0\n"));
+}
+
+TEST(Electre, TheScheduleCompiles)
+{
+    const Conversion conversion = convert(elvorModelName, "# X Y Z\n1 0 0 0\n2 1 0 0\n3 2 0 0\n66 2.5 0 -1\n"
+                                                          "# A B M N\n1 1 0 2 3\n2 66 3 2 0\n");
+    ASSERT_TRUE(conversion.converted) << conversion.error.toStdString();
+    SEriData data;
+    QString error;
+    ASSERT_EQ(Compile::compileEri(writeSchedule(conversion.schedule, eriScheduleExtension),
+                                  *InstrumentCompiler::create(elvorModelName), &error, &data),
+              CompileResult::Success)
+        << error.toStdString();
+    EXPECT_EQ(data.inputEriData().size(), 2);
+    EXPECT_EQ(data.eriDataInfo().hubsElectrodesPositions().value(1).value(2), QVector3D(2.5F, 0, 1));
+    EXPECT_EQ(data.eriDataInfo().groupsNames(), (QMap<quint8, QString>{{0, "ELECTRE "}}));
 }
 
 TEST(Electre, ARemoteElectrodeInTheArrangementKeepsItsPosition)
@@ -62,8 +83,9 @@ TEST(Electre, ARemoteElectrodeInTheArrangementKeepsItsPosition)
     const Conversion conversion = convert(anvikModelName, "# X Y Z\n0 -500 0 0\n1 0 0 0\n2 1 0 0\n"
                                                           "# A B M N\n1 0 1 2 0\n");
     ASSERT_TRUE(conversion.converted) << conversion.error.toStdString();
-    EXPECT_EQ(conversion.schedule, "Anvik\n#XYZ\n1:0 -500.00 0.00 0.00\n1:1 0.00 0.00 0.00\n1:2 1.00 0.00 0.00\n"
-                                   "1:33 999999.00 0.00 0.00\n\nABMN ELECTRE\n1:0 1:1 1:2 1:33\n");
+    EXPECT_EQ(conversion.schedule,
+              "Anvik\n#XYZ\n1:0 -500.00 0.00 0.00\n1:1 0.00 0.00 0.00\n1:2 1.00 0.00 0.00\n"
+              "1:33 999999.00 0.00 0.00\n\nABMN ELECTRE\n1:0 1:1 1:2 1:33\n");
 }
 
 TEST(Electre, ErrorsNameTheLineAndStopTheConversion)
@@ -90,7 +112,8 @@ TEST(Electre, ErrorsNameTheLineAndStopTheConversion)
         {"# X Y Z\n1 0 0 nan\n", "Line 2: electrode Z position \"nan\" is not valid"},
         {"# X Y Z\n1 1 2 -3\n2 1 2 3\n", "Line 3: electrode position (1.00, 2.00, 3.00) already exists"},
         // Told apart as the schedule would hold them.
-        {"# X Y Z\n1 1.001 0 0\n2 1.002 0 0\n", "Line 3: electrode position (1.00, 0.00, 0.00) already exists"},
+        {"# X Y Z\n1 1.001 0 0\n2 1.002 0 0\n",
+         "Line 3: electrode position (1.00, 0.00, 0.00) already exists"},
         {electrodes, "Line 6: can not find quadripoles entries"},
         {electrodes + "\n1 1 2 3 0\n", "Line 6: can not find quadripoles entries"},
         {electrodes + "1 1 2 3\n", "Line 6: line contains 4 entries instead of 5"},

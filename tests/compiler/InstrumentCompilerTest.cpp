@@ -18,9 +18,9 @@ QList<PairEntry> entries(const QString& text)
         ElectrodePair pair;
         for (int i = 0; i < 2; ++i) {
             const QStringList parts = electrodes.at(i).split(':');
-            const Electrode electrode = parts.size() == 1
-                                            ? Electrode(0, quint8(parts.at(0).toInt()))
-                                            : Electrode(quint8(parts.at(0).toInt() - 1), quint8(parts.at(1).toInt()));
+            const Electrode electrode =
+                parts.size() == 1 ? Electrode(0, quint8(parts.at(0).toInt()))
+                                  : Electrode(quint8(parts.at(0).toInt() - 1), quint8(parts.at(1).toInt()));
             (i == 0 ? pair.first : pair.second) = electrode;
         }
         result << PairEntry(maskParts.size() > 1 ? maskParts.at(1).toInt() : 1, pair);
@@ -37,7 +37,8 @@ QString stepsText(const QList<MeasuringStep>& steps)
         for (auto channel = step.cbegin(); channel != step.cend(); ++channel) {
             const ElectrodePair& pair = channel.value().second;
             auto text = [](const Electrode& e) { return e.hub() ? e.toString(true) : e.toString(false); };
-            QString entry = QStringLiteral("%1:%2-%3").arg(channel.key()).arg(text(pair.first), text(pair.second));
+            QString entry =
+                QStringLiteral("%1:%2-%3").arg(channel.key()).arg(text(pair.first), text(pair.second));
             if (channel.value().first != 1)
                 entry += QStringLiteral("/%1").arg(channel.value().first);
             channels << entry;
@@ -64,8 +65,8 @@ struct PackingCase
 
 TEST(InstrumentCompiler, TheFactoryKnowsTheModelsByTheirExactNames)
 {
-    for (const QString& name : {anvikModelName, bovraModelName, cavroModelName, dunelModelName, elvorModelName,
-                                fenicModelName, garvoModelName}) {
+    for (const QString& name : {anvikModelName, bovraModelName, cavroModelName, dunelModelName,
+                                elvorModelName, fenicModelName, garvoModelName}) {
         const auto compiler = InstrumentCompiler::create(name);
         ASSERT_TRUE(compiler) << name.toStdString();
         EXPECT_EQ(compiler->instrument().name(), name);

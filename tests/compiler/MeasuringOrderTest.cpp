@@ -1,4 +1,5 @@
 #include "compiler/MeasuringOrder.h"
+
 #include "support/MeasuringOrderLiteral.h"
 
 #include <gtest/gtest.h>

@@ -34,9 +34,9 @@ TEST(ScheduleText, ElectrodeTokensNameAHubCountedFromOne)
         int hub;
         int number;
     } cases[] = {
-        {"7", true, 0, 7},    {"1:7", true, 0, 7},  {"2:7", true, 1, 7}, {"0:7", true, -1, 7},
-        {"07", true, 0, 7},   {"01:07", true, 0, 7}, {"1:", false, 0, 0}, {":5", false, 0, 0},
-        {"1:2:3", false, 0, 0}, {"x", false, 0, 0},  {"2.0", false, 0, 0},
+        {"7", true, 0, 7},      {"1:7", true, 0, 7},   {"2:7", true, 1, 7},  {"0:7", true, -1, 7},
+        {"07", true, 0, 7},     {"01:07", true, 0, 7}, {"1:", false, 0, 0},  {":5", false, 0, 0},
+        {"1:2:3", false, 0, 0}, {"x", false, 0, 0},    {"2.0", false, 0, 0},
     };
     for (const auto& c : cases) {
         int hub = 99;

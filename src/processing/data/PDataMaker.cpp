@@ -54,8 +54,9 @@ quint32 addSignal(PData::Signals& signalMap, const SignalSettings& settings, con
     signal.setPauseSamplesEnabled(enabledSamples(pauses, scale));
     signal.reconstructPulseSamples();
     signal.reconstructPauseSamples();
+    // Keys only grow, so the end is where it goes.
     const auto sx = quint32(signalMap.size() + 1);
-    signalMap.insert(sx, signal);
+    signalMap.insert(signalMap.cend(), sx, signal);
     return sx;
 }
 
