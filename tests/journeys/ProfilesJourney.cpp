@@ -111,7 +111,8 @@ TEST_F(ProfilesJourney, SoundsSavesContinuesAndExportsWhatWasMeasured)
     choose("Sounding.vessch");
     ASSERT_TRUE(reaches("SVesSessionCentralWidget"));
     press("m_startPushButton");
-    ASSERT_TRUE(waitUntil([&] { return session<SVesSessionCentralWidget>().vesData().vesData()[0].isOutput(); }));
+    ASSERT_TRUE(
+        waitUntil([&] { return session<SVesSessionCentralWidget>().vesData().vesData()[0].isOutput(); }));
     leaveSaving("Sounding1", false);
 
     press("m_continueVesSessionPushButton");
@@ -124,7 +125,8 @@ TEST_F(ProfilesJourney, SoundsSavesContinuesAndExportsWhatWasMeasured)
     ASSERT_EQ(rows.size(), 3);
     rows[1]->setChecked(true);
     press("m_startPushButton");
-    ASSERT_TRUE(waitUntil([&] { return session<SVesSessionCentralWidget>().vesData().vesData()[1].isOutput(); }));
+    ASSERT_TRUE(
+        waitUntil([&] { return session<SVesSessionCentralWidget>().vesData().vesData()[1].isOutput(); }));
     const SVesData measured = session<SVesSessionCentralWidget>().vesData();
     leaveSaving("Sounding1", true);
 
@@ -196,7 +198,8 @@ TEST_F(ProfilesJourney, ProfilesAlongTheWalkedLineAndGoesOnFromWhereItStopped)
     // The GPS stand-in walks east; Start waits for its first fix.
     ASSERT_TRUE(waitUntil([&] { return child<QWidget>(screen(), "m_startPushButton").isEnabled(); }));
     press("m_startPushButton");
-    ASSERT_TRUE(waitUntil([&] { return session<SCrpSessionCentralWidget>().crpData().eriData().size() >= 3; }));
+    ASSERT_TRUE(
+        waitUntil([&] { return session<SCrpSessionCentralWidget>().crpData().eriData().size() >= 3; }));
     leaveSaving("Towed1", false);
     SCrpData first;
     ASSERT_TRUE(readCrpSession(sessionPath("Towed1", crpSessionExtension), first));
@@ -211,8 +214,8 @@ TEST_F(ProfilesJourney, ProfilesAlongTheWalkedLineAndGoesOnFromWhereItStopped)
     ASSERT_TRUE(waitUntil([&] { return child<QWidget>(screen(), "m_startPushButton").isEnabled(); }));
     press("m_startPushButton");
     const int before = first.eriData().size();
-    ASSERT_TRUE(
-        waitUntil([&] { return session<SCrpSessionCentralWidget>().crpData().eriData().size() >= before + 3; }));
+    ASSERT_TRUE(waitUntil(
+        [&] { return session<SCrpSessionCentralWidget>().crpData().eriData().size() >= before + 3; }));
     leaveSaving("Towed1", true);
 
     SCrpData saved;

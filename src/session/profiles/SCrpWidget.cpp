@@ -162,6 +162,14 @@ void SCrpWidget::onEriReport(const EriReport& report)
     if (!m_awaitingEri)
         return;
     m_awaitingEri = false;
+    processReply(report);
+    // Still running: the next step follows once this handler has returned.
+    if (m_running && !m_held && !m_ended)
+        m_chainTimer->start();
+}
+
+void SCrpWidget::processReply(const EriReport& report)
+{
     const SCrpDataInfo& info = m_crpData.crpDataInfo();
     SEriDataUnit unit;
     unit.setOutputEriDataUnit(outputEriDataUnit(
@@ -181,9 +189,6 @@ void SCrpWidget::onEriReport(const EriReport& report)
         emit s_updated();
         m_elapsedTimer->restart();
     }
-    // Still running: the next step follows once this handler has returned.
-    if (m_running && !m_held && !m_ended)
-        m_chainTimer->start();
 }
 
 void SCrpWidget::showTables(const SOutputEriDataUnit& output)
