@@ -3,6 +3,8 @@
 #include "core/Paths.h"
 #include "core/SGps.h"
 #include "core/SettingsStore.h"
+#include "link/protocol/reports/EriReport.h"
+#include "link/protocol/tasks/EriTask.h"
 #include "link/ui/SErrorDialog.h"
 #include "session/common/SFailureDialog.h"
 #include "session/common/settings/SQuickSettingsDialog.h"
@@ -12,6 +14,7 @@
 #include "session/profiles/SCrpSessionCentralWidget.h"
 #include "session/profiles/SCrpSessionWizardCentralWidget.h"
 #include "session/profiles/SCrpWidget.h"
+#include "simulator/SimulatedInstrument.h"
 #include "support/Operator.h"
 #include "support/Sandbox.h"
 #include "support/SimulatedLink.h"
@@ -231,4 +234,51 @@ TEST(CrpSession, TheWizardRefusesAnArrayWithoutChannelsAndRemembersPlot)
     }
     EXPECT_TRUE(user.isDone());
     EXPECT_FALSE(SettingsStore("SCrpSessionWizardCentralWidget").value("m_plotCheckBox").toBool());
+}
+
+TEST(SCrpWidget, ShowsOnlyTheChannelsThatTheReplyAndTheArrayBothHave)
+{
+    // More channels than the table has rows, one of them missing from the reply, one the array lacks.
+    SCrpData data = profile();
+    SCrpDataInfo info = data.crpDataInfo();
+    QMap<quint8, SCrpConfigurationPair> cmn;
+    for (quint8 channel = 0; channel < 22; ++channel)
+        cmn.insert(channel, info.crpConfiguration().cmn().value(0));
+    SCrpConfiguration configuration = info.crpConfiguration();
+    configuration.setCmn(cmn);
+    info.setCrpConfiguration(configuration);
+    data.setCrpDataInfo(info);
+
+    SimulatorOptions options;
+    options.model = "Bovra";
+    const std::unique_ptr<SimulatedInstrument> instrument = SimulatedInstrument::create(options);
+    EriTask task;
+    task.setAb({Electrode(0, 1), Electrode(0, 2)});
+    task.setCmn({{0, {Electrode(0, 3), Electrode(0, 4)}}});
+    std::unique_ptr<Report> answer = instrument->answer(task).report;
+    auto& report = static_cast<EriReport&>(*answer);
+    ChannelSampleStacks pulses = report.channelsInputVoltagePulseSamples();
+    ChannelSampleStacks pauses = report.channelsInputVoltagePauseSamples();
+    for (const quint8 channel :
+         {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 25}) {
+        pulses.insert(channel, pulses.value(0));
+        pauses.insert(channel, pauses.value(0));
+    }
+    report.setChannelsInputVoltagePulseSamples(pulses);
+    report.setChannelsInputVoltagePauseSamples(pauses);
+
+    SCrpWidget widget(data);
+    widget.show();
+    widget.processReply(report);
+    QStringList shownChannels;
+    const QList<QLineEdit*> cells = widget.findChildren<QLineEdit*>();
+    for (int i = 6 + 2; i < cells.size(); i += 7) {
+        if (cells[i]->isVisible())
+            shownChannels << cells[i]->text();
+    }
+    QStringList expected{"1"};
+    for (int channel = 3; channel <= 21; ++channel)
+        expected << QString::number(channel);
+    EXPECT_EQ(shownChannels, expected)
+        << "channel 2 missing from the reply, 26 not in the array, 22 past the table";
 }

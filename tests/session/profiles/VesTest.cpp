@@ -1,6 +1,7 @@
 #include "ProfilesFixtures.h"
 #include "core/Constants.h"
 #include "core/Paths.h"
+#include "link/protocol/reports/EriReport.h"
 #include "link/ui/SErrorDialog.h"
 #include "session/common/settings/SQuickSettingsDialog.h"
 #include "session/profiles/SVesPlotWidget.h"
@@ -12,6 +13,7 @@
 #include "support/SimulatedLink.h"
 #include "widgets/dialogs/MsgBox.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -267,4 +269,27 @@ TEST_F(VesSession, ContinuingResendsTheSettingsAndNamesTheSession)
     ASSERT_TRUE(waitUntil([&] { return opened.size() == 1; }));
     EXPECT_EQ(opened.first().first().toString(), "AutoSave");
     EXPECT_EQ(link.receivedCount(MessageType::Settings), 1);
+}
+
+TEST(SVesWidget, AReplyWithoutAValueIsAFailureNotAMeasurement)
+{
+    SimulatorOptions options = SimulatedLink::fastOptions("Bovra");
+    options.fast = false; // the real reply comes long after the one given here
+    SimulatedLink link(options);
+    presentErrorsInDialog();
+    SVesWidget widget(sounding({{1.5, 0.5}, {3, 0.5}}));
+    widget.show();
+    QSignalSpy updated(&widget, &SVesWidget::s_updated);
+    Operator user;
+    user.expect<SErrorDialog>([](SErrorDialog& dialog) {
+        EXPECT_EQ(child<QLabel>(dialog, "m_label").text(), "Failed to complete the current task");
+        dialog.accept();
+    });
+    click(widget, "m_startPushButton");
+    widget.onEriReport(EriReport()); // no channel at all
+    EXPECT_TRUE(user.isDone());
+    EXPECT_FALSE(widget.vesData().vesData().first().isOutput());
+    EXPECT_EQ(widget.vesData().vesDataInfo().errorRecords().size(), 1);
+    EXPECT_EQ(widget.selectedRow(), 0);
+    EXPECT_EQ(updated.size(), 0);
 }
