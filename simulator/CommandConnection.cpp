@@ -80,7 +80,7 @@ void CommandConnection::handle(const Task& task)
     if (failure == Failure::DropLink)
         return drop();
     if (task.type() == MessageType::Cancel)
-        return cancel(task);
+        return cancel(task, failure);
 
     const bool measuring = SimulatedInstrument::isMeasuring(task.type());
     if (measuring && m_measurement) {
@@ -99,7 +99,7 @@ void CommandConnection::handle(const Task& task)
     m_measurement->timer->start(answer.duration);
 }
 
-void CommandConnection::cancel(const Task& task)
+void CommandConnection::cancel(const Task& task, std::optional<Failure> failure)
 {
     if (m_measurement) {
         const int identifier = m_measurement->report->identifier();
@@ -108,7 +108,7 @@ void CommandConnection::cancel(const Task& task)
         reply(std::make_unique<ErrorReport>(identifier, QStringLiteral("Measurement cancelled")),
               std::nullopt);
     }
-    reply(m_simulator->m_instrument->answer(task).report, std::nullopt);
+    reply(m_simulator->m_instrument->answer(task).report, failure);
 }
 
 void CommandConnection::finishMeasurement()

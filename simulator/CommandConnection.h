@@ -44,7 +44,7 @@ private:
 
     void on_readyRead();
     void handle(const Task& task);
-    void cancel(const Task& task);
+    void cancel(const Task& task, std::optional<Failure> failure);
     void finishMeasurement();
     void reply(std::unique_ptr<Report> report, std::optional<Failure> failure);
     void push(Piece piece);

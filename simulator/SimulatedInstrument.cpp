@@ -9,6 +9,8 @@
 
 namespace {
 
+constexpr double pi = 3.14159265358979323846;
+
 /// In millivolts per millisecond: how fast the self-potential of a channel drifts.
 constexpr double selfPotentialDrift = 0.0005;
 /// In milliseconds: how fast the pause signal decays.
@@ -270,100 +272,125 @@ Answer SimulatedInstrument::answerEri(const EriTask& task)
 
     // The transmitter lowers its voltage where the power would exceed the limit (mV, mA, µW).
     const double resistance = double(contactResistance(ab.first)) + double(contactResistance(ab.second));
-    const double voltage = std::min(double(m_settings.outputVoltage()),
-                                    std::sqrt(double(m_settings.maximumOutputPower()) * resistance));
-    const double current = voltage / resistance;
+    Drive drive;
+    drive.voltage = std::min(double(m_settings.outputVoltage()),
+                             std::sqrt(double(m_settings.maximumOutputPower()) * resistance));
+    drive.current = drive.voltage / resistance;
 
-    QMap<quint8, double> amplitudes; // mV
-    QMap<quint8, double> offsets;    // mV
-    for (auto channel = task.cmn().cbegin(); channel != task.cmn().cend(); ++channel) {
-        const ElectrodePair& mn = channel.value();
+    QMap<quint8, Channel> channels;
+    for (auto pair = task.cmn().cbegin(); pair != task.cmn().cend(); ++pair) {
+        const ElectrodePair& mn = pair.value();
+        Channel& channel = channels[pair.key()];
         // A sounding's electrodes are not where the line puts them: read as a Wenner array would.
-        amplitudes[channel.key()] = task.option()
-                                        ? current * m_options.ground.wennerResistivity(m_options.spacing) /
-                                              (2 * 3.14159265358979323846 * m_options.spacing)
-                                        : current * transfer(ab.first, ab.second, mn.first, mn.second);
-        offsets[channel.key()] = selfPotential(mn.first) - selfPotential(mn.second);
+        channel.amplitude =
+            drive.current * (task.option() ? m_options.ground.wennerResistivity(m_options.spacing) /
+                                                 (2 * pi * m_options.spacing)
+                                           : transfer(ab.first, ab.second, mn.first, mn.second));
+        channel.offset = selfPotential(mn.first) - selfPotential(mn.second);
+        channel.drift = selfPotentialDrift * (1 + 0.1 * pair.key());
     }
 
-    const double period = samplePeriod();
-    const quint16 pulseSamples = m_settings.pulseSamples();
-    const quint16 pauseSamples = m_settings.pauseSamples();
-    const double pulseLength = m_settings.pulseDelay() + pulseSamples * period;
-    const double cycleLength = pulseLength + m_settings.pauseDelay() + pauseSamples * period;
-    const QVector<double> shape = pauseShape(pauseSamples, m_settings.pauseDelay(), period);
-    const double chargeability = m_options.ground.chargeability() / 1000;
+    Train train;
+    int pulses = 0;
+    while (pulses < highestStackings + 2) {
+        addPulse(train, pulses, drive, channels);
+        ++pulses;
+        // Three pulses make the first stacking.
+        if (isEnough(train, pulses - 2))
+            break;
+    }
 
     auto report = reportFor<EriReport>(task);
-    report->setPulseSamples(pulseSamples);
-    report->setPauseSamples(pauseSamples);
-    TimeStamps pulseStamps, pauseStamps;
-    SampleStacks currentPulses, currentPauses, voltagePulses, voltagePauses;
-    ChannelSampleStacks inputPulses, inputPauses;
-    int pulses = 0;
-    for (; pulses < highestStackings + 2; ++pulses) {
-        const double polarity = pulses % 2 == 0 ? 1 : -1;
-        const double start = pulses * cycleLength;
-        const qint32 pulseStamp = qRound(start + m_settings.pulseDelay());
-        pulseStamps << pulseStamp;
-        QVector<float> currents, voltages;
-        for (int j = 0; j < pulseSamples; ++j) {
-            currents << noisy(polarity * current, current);
-            voltages << float(polarity * voltage);
-        }
-        currentPulses << currents;
-        voltagePulses << voltages;
-        for (auto amplitude = amplitudes.cbegin(); amplitude != amplitudes.cend(); ++amplitude) {
-            const quint8 channel = amplitude.key();
-            const double drift = selfPotentialDrift * (1 + 0.1 * channel);
-            QVector<float> samples;
-            for (int j = 0; j < pulseSamples; ++j)
-                samples << noisy(polarity * amplitude.value() + offsets[channel] +
-                                     drift * (pulseStamp + j * period),
-                                 amplitude.value());
-            inputPulses[channel] << samples;
-        }
-        if (pauseSamples > 0) {
-            const qint32 pauseStamp = qRound(start + pulseLength + m_settings.pauseDelay());
-            pauseStamps << pauseStamp;
-            currentPauses << QVector<float>(pauseSamples, 0.0F);
-            voltagePauses << QVector<float>(pauseSamples, 0.0F);
-            for (auto amplitude = amplitudes.cbegin(); amplitude != amplitudes.cend(); ++amplitude) {
-                const quint8 channel = amplitude.key();
-                const double drift = selfPotentialDrift * (1 + 0.1 * channel);
-                const double decay = polarity * amplitude.value() * chargeability;
-                QVector<float> samples;
-                for (int j = 0; j < pauseSamples; ++j)
-                    samples << noisy(decay * shape[j] + offsets[channel] + drift * (pauseStamp + j * period),
-                                     amplitude.value() * chargeability);
-                inputPauses[channel] << samples;
-            }
-        }
-        // Three pulses make the first stacking. Stop once the settings are satisfied; a single stacking tells
-        // nothing of the variation.
-        const int stackings = pulses - 1;
-        if (stackings < m_settings.minimumStackings())
-            continue;
-        bool steady = stackings >= 2;
-        for (const SampleStacks& stacks : qAsConst(inputPulses)) {
-            const float variation = coefficientOfVariation(driftCorrectedDifferences(pulseStamps, stacks));
-            steady = steady && variation <= m_settings.coefficientOfVariation();
-        }
-        if (steady || stackings >= m_settings.maximumStackings()) {
-            ++pulses;
-            break;
-        }
-    }
     report->setCycles(quint8(pulses));
-    report->setPulseSamplesBeginningsTimeStamps(pulseStamps);
-    report->setPauseSamplesBeginningsTimeStamps(pauseStamps);
-    report->setOutputCurrentPulseSamples(currentPulses);
-    report->setOutputCurrentPauseSamples(currentPauses);
-    report->setOutputVoltagePulseSamples(voltagePulses);
-    report->setOutputVoltagePauseSamples(voltagePauses);
-    report->setChannelsInputVoltagePulseSamples(inputPulses);
-    report->setChannelsInputVoltagePauseSamples(inputPauses);
-    return {std::move(report), qRound(pulses * cycleLength)};
+    report->setPulseSamples(m_settings.pulseSamples());
+    report->setPauseSamples(m_settings.pauseSamples());
+    train.fill(*report);
+    return {std::move(report), qRound(pulses * cycleLength())};
+}
+
+void SimulatedInstrument::addPulse(Train& train, int index, const Drive& drive,
+                                   const QMap<quint8, Channel>& channels)
+{
+    const double polarity = index % 2 == 0 ? 1 : -1;
+    const double period = samplePeriod();
+    const double start = index * cycleLength();
+
+    const qint32 pulseStamp = qRound(start + m_settings.pulseDelay());
+    train.pulseStamps << pulseStamp;
+    QVector<float> currents, voltages;
+    for (int j = 0; j < m_settings.pulseSamples(); ++j) {
+        currents << noisy(polarity * drive.current, drive.current);
+        voltages << float(polarity * drive.voltage);
+    }
+    train.currentPulses << currents;
+    train.voltagePulses << voltages;
+    for (auto channel = channels.cbegin(); channel != channels.cend(); ++channel) {
+        const Channel& c = channel.value();
+        QVector<float> samples;
+        for (int j = 0; j < m_settings.pulseSamples(); ++j)
+            samples << noisy(polarity * c.amplitude + c.offset + c.drift * (pulseStamp + j * period),
+                             c.amplitude);
+        train.inputPulses[channel.key()] << samples;
+    }
+
+    // The pause shows what the pulse charged, decaying; without pause samples nothing is measured of it.
+    const quint16 pauseSamples = m_settings.pauseSamples();
+    if (pauseSamples == 0)
+        return;
+    const qint32 pauseStamp = qRound(start + pulseLength() + m_settings.pauseDelay());
+    train.pauseStamps << pauseStamp;
+    train.currentPauses << QVector<float>(pauseSamples, 0.0F);
+    train.voltagePauses << QVector<float>(pauseSamples, 0.0F);
+    const QVector<double> shape = pauseShape(pauseSamples, m_settings.pauseDelay(), period);
+    const double chargeability = m_options.ground.chargeability() / 1000;
+    for (auto channel = channels.cbegin(); channel != channels.cend(); ++channel) {
+        const Channel& c = channel.value();
+        const double charged = polarity * c.amplitude * chargeability;
+        QVector<float> samples;
+        for (int j = 0; j < pauseSamples; ++j)
+            samples << noisy(charged * shape[j] + c.offset + c.drift * (pauseStamp + j * period),
+                             c.amplitude * chargeability);
+        train.inputPauses[channel.key()] << samples;
+    }
+}
+
+bool SimulatedInstrument::isEnough(const Train& train, int stackings) const
+{
+    if (stackings < m_settings.minimumStackings())
+        return false;
+    if (stackings >= m_settings.maximumStackings())
+        return true;
+    // A single stacking tells nothing of the variation.
+    if (stackings < 2)
+        return false;
+    for (const SampleStacks& stacks : train.inputPulses) {
+        if (coefficientOfVariation(driftCorrectedDifferences(train.pulseStamps, stacks)) >
+            m_settings.coefficientOfVariation())
+            return false;
+    }
+    return true;
+}
+
+double SimulatedInstrument::pulseLength() const
+{
+    return m_settings.pulseDelay() + m_settings.pulseSamples() * samplePeriod();
+}
+
+double SimulatedInstrument::cycleLength() const
+{
+    return pulseLength() + m_settings.pauseDelay() + m_settings.pauseSamples() * samplePeriod();
+}
+
+void SimulatedInstrument::Train::fill(EriReport& report) const
+{
+    report.setPulseSamplesBeginningsTimeStamps(pulseStamps);
+    report.setPauseSamplesBeginningsTimeStamps(pauseStamps);
+    report.setOutputCurrentPulseSamples(currentPulses);
+    report.setOutputCurrentPauseSamples(currentPauses);
+    report.setOutputVoltagePulseSamples(voltagePulses);
+    report.setOutputVoltagePauseSamples(voltagePauses);
+    report.setChannelsInputVoltagePulseSamples(inputPulses);
+    report.setChannelsInputVoltagePauseSamples(inputPauses);
 }
 
 Answer SimulatedInstrument::answerSp(const SpTask& task)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Electrode.h"
+#include "link/protocol/Measurements.h"
 #include "link/protocol/Report.h"
 #include "link/protocol/Task.h"
 #include "link/protocol/tasks/SettingsTask.h"
@@ -11,6 +12,11 @@
 
 #include <memory>
 #include <random>
+
+class EriReport;
+class EriTask;
+class LabTask;
+class SpTask;
 
 /// How the simulated instrument is set up.
 struct SimulatorOptions
@@ -61,11 +67,46 @@ public:
     static float contactResistance(const Electrode& electrode);
 
 private:
+    /// What the transmitter puts out: millivolts and milliamperes.
+    struct Drive
+    {
+        double voltage = 0;
+        double current = 0;
+    };
+
+    /// What one receiver channel sees: the pulse amplitude and the self-potential (mV), and its drift
+    /// (mV/ms).
+    struct Channel
+    {
+        double amplitude = 0;
+        double offset = 0;
+        double drift = 0;
+    };
+
+    /// The samples of a measurement so far.
+    struct Train
+    {
+        TimeStamps pulseStamps;
+        TimeStamps pauseStamps;
+        SampleStacks currentPulses;
+        SampleStacks currentPauses;
+        SampleStacks voltagePulses;
+        SampleStacks voltagePauses;
+        ChannelSampleStacks inputPulses;
+        ChannelSampleStacks inputPauses;
+
+        void fill(EriReport& report) const;
+    };
+
     SimulatedInstrument(const SimulatorOptions& options, std::unique_ptr<Instrument> model);
 
-    Answer answerEri(const class EriTask& task);
-    Answer answerSp(const class SpTask& task);
-    Answer answerLab(const class LabTask& task);
+    Answer answerEri(const EriTask& task);
+    /// Pulse `index`, counted from 0, and the pause after it.
+    void addPulse(Train& train, int index, const Drive& drive, const QMap<quint8, Channel>& channels);
+    /// Whether the settings are met after this many stackings.
+    bool isEnough(const Train& train, int stackings) const;
+    Answer answerSp(const SpTask& task);
+    Answer answerLab(const LabTask& task);
     Answer answerSettings(const SettingsTask& task);
     Answer answerOther(const Task& task);
 
@@ -80,8 +121,11 @@ private:
     double transfer(const Electrode& a, const Electrode& b, const Electrode& m, const Electrode& n) const;
     /// In millivolts.
     double selfPotential(const Electrode& electrode) const;
-    /// In milliseconds.
+    // In milliseconds.
     double samplePeriod() const;
+    double pulseLength() const;
+    double cycleLength() const; ///< A pulse and its pause.
+    /// The value with the options' noise, relative to `scale`.
     float noisy(double value, double scale);
 
     SimulatorOptions m_options;

@@ -18,9 +18,8 @@ constexpr quint16 softwareMinorVersion = 3;
 
 } // namespace
 
-Simulator::Simulator(std::unique_ptr<SimulatedInstrument> instrument, QObject* parent)
-    : QObject(parent)
-    , m_instrument(std::move(instrument))
+Simulator::Simulator(std::unique_ptr<SimulatedInstrument> instrument)
+    : m_instrument(std::move(instrument))
     , m_informationServer(new QTcpServer(this))
     , m_commandServer(new QTcpServer(this))
 {
@@ -30,12 +29,12 @@ Simulator::Simulator(std::unique_ptr<SimulatedInstrument> instrument, QObject* p
 
 Simulator::~Simulator() = default;
 
-std::unique_ptr<Simulator> Simulator::create(const SimulatorOptions& options, QObject* parent)
+std::unique_ptr<Simulator> Simulator::create(const SimulatorOptions& options)
 {
     std::unique_ptr<SimulatedInstrument> instrument = SimulatedInstrument::create(options);
     if (!instrument)
         return nullptr;
-    return std::unique_ptr<Simulator>(new Simulator(std::move(instrument), parent));
+    return std::unique_ptr<Simulator>(new Simulator(std::move(instrument)));
 }
 
 bool Simulator::listen(const QHostAddress& address)

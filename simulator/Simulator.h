@@ -34,7 +34,7 @@ public:
     static const QString orderedErrorText;
 
     /// Null when no model has the options' name.
-    static std::unique_ptr<Simulator> create(const SimulatorOptions& options, QObject* parent = nullptr);
+    static std::unique_ptr<Simulator> create(const SimulatorOptions& options);
     ~Simulator() override;
 
     /// Listens on both ports. False, with errorString(), when the address is not a loopback one or a port is
@@ -60,7 +60,7 @@ signals:
 private:
     friend CommandConnection;
 
-    Simulator(std::unique_ptr<SimulatedInstrument> instrument, QObject* parent);
+    explicit Simulator(std::unique_ptr<SimulatedInstrument> instrument);
 
     void on_informationConnection();
     void on_commandConnection();

@@ -276,7 +276,7 @@
     </message>
     <message>
         <source>Can not find electrodes testing results. Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encuentran resultados de la prueba de electrodos. ¿Continuar?</translation>
     </message>
 </context>
 <context>
@@ -554,15 +554,15 @@
     <name>SConfigureDialog</name>
     <message>
         <source>Configure</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurar</translation>
     </message>
     <message>
         <source>Hub:</source>
-        <translation type="unfinished"></translation>
+        <translation>Concentrador:</translation>
     </message>
     <message>
         <source>Resistance [kOhm]:</source>
-        <translation type="unfinished"></translation>
+        <translation>Resistencia [kOhm]:</translation>
     </message>
 </context>
 <context>
@@ -795,221 +795,221 @@
     <name>SElectrodesPositionsWidget</name>
     <message>
         <source>Save</source>
-        <translation type="unfinished">Guardar</translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>m</source>
-        <translation type="unfinished">m</translation>
+        <translation>m</translation>
     </message>
     <message>
         <source>Hub</source>
-        <translation type="unfinished"></translation>
+        <translation>Concentrador</translation>
     </message>
     <message>
         <source>Electrode</source>
-        <translation type="unfinished"></translation>
+        <translation>Electrodo</translation>
     </message>
 </context>
 <context>
     <name>SElectrodesTestInfoWidget</name>
     <message>
         <source>Save</source>
-        <translation type="unfinished">Guardar</translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Resistance</source>
-        <translation type="unfinished"></translation>
+        <translation>Resistencia</translation>
     </message>
     <message>
         <source>kOhm</source>
-        <translation type="unfinished"></translation>
+        <translation>kOhm</translation>
     </message>
     <message>
         <source>Hub</source>
-        <translation type="unfinished"></translation>
+        <translation>Concentrador</translation>
     </message>
     <message>
         <source>Electrode</source>
-        <translation type="unfinished"></translation>
+        <translation>Electrodo</translation>
     </message>
 </context>
 <context>
     <name>SElectrodesWidget</name>
     <message>
         <source>Positions</source>
-        <translation type="unfinished"></translation>
+        <translation>Posiciones</translation>
     </message>
     <message>
         <source>Test info</source>
-        <translation type="unfinished"></translation>
+        <translation>Prueba</translation>
     </message>
 </context>
 <context>
     <name>SEnabledElectrodesDialog</name>
     <message>
         <source>Enabled electrodes</source>
-        <translation type="unfinished"></translation>
+        <translation>Electrodos habilitados</translation>
     </message>
     <message>
         <source>Configure</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurar</translation>
     </message>
     <message>
         <source>Hub</source>
-        <translation type="unfinished"></translation>
+        <translation>Concentrador</translation>
     </message>
     <message>
         <source>kOhm</source>
-        <translation type="unfinished"></translation>
+        <translation>kOhm</translation>
     </message>
     <message>
         <source>and</source>
-        <translation type="unfinished"></translation>
+        <translation>y</translation>
     </message>
 </context>
 <context>
     <name>SEriSessionCentralWidget</name>
     <message>
         <source>ERI session</source>
-        <translation type="unfinished"></translation>
+        <translation>Sesión TRE</translation>
     </message>
     <message>
         <source>Main</source>
-        <translation type="unfinished"></translation>
+        <translation>Principal</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Estadística</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished">Ajustes</translation>
+        <translation>Ajustes</translation>
     </message>
     <message>
         <source>Electrodes</source>
-        <translation type="unfinished"></translation>
+        <translation>Electrodos</translation>
     </message>
     <message>
         <source>Instrument status</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado del instrumento</translation>
     </message>
     <message>
         <source>Misc</source>
-        <translation type="unfinished"></translation>
+        <translation>Varios</translation>
     </message>
 </context>
 <context>
     <name>SEriSessionWizardCentralWidget</name>
     <message>
         <source>Start or continue ERI session</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar o continuar sesión TRE</translation>
     </message>
     <message>
         <source>ERI schedules</source>
-        <translation type="unfinished"></translation>
+        <translation>Esquemas TRE</translation>
     </message>
     <message>
         <source>ERI sessions</source>
-        <translation type="unfinished"></translation>
+        <translation>Sesiones TRE</translation>
     </message>
 </context>
 <context>
     <name>SEriWidget</name>
     <message>
         <source>Progress:</source>
-        <translation type="unfinished"></translation>
+        <translation>Progreso:</translation>
     </message>
     <message>
         <source>Task</source>
-        <translation type="unfinished"></translation>
+        <translation>Paso</translation>
     </message>
     <message>
         <source>Tables</source>
-        <translation type="unfinished"></translation>
+        <translation>Tablas</translation>
     </message>
     <message>
         <source>Output data</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos del transmisor</translation>
     </message>
     <message>
         <source>Input data</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos del receptor</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Processing</source>
-        <translation type="unfinished">Procesamiento</translation>
+        <translation>Procesamiento</translation>
     </message>
     <message>
         <source>Signals</source>
-        <translation type="unfinished"></translation>
+        <translation>Señales</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished"></translation>
+        <translation>Corriente</translation>
     </message>
     <message>
         <source>mA</source>
-        <translation type="unfinished">mA</translation>
+        <translation>mA</translation>
     </message>
     <message>
         <source>Voltage</source>
-        <translation type="unfinished"></translation>
+        <translation>Tensión</translation>
     </message>
     <message>
         <source>V</source>
-        <translation type="unfinished">V</translation>
+        <translation>V</translation>
     </message>
     <message>
         <source>Power</source>
-        <translation type="unfinished"></translation>
+        <translation>Potencia</translation>
     </message>
     <message>
         <source>W</source>
-        <translation type="unfinished">W</translation>
+        <translation>W</translation>
     </message>
     <message>
         <source>Resistance</source>
-        <translation type="unfinished"></translation>
+        <translation>Resistencia</translation>
     </message>
     <message>
         <source>Ohm</source>
-        <translation type="unfinished">Ohm</translation>
+        <translation>Ohm</translation>
     </message>
     <message>
         <source>Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal</translation>
     </message>
     <message>
         <source>mV</source>
-        <translation type="unfinished">mV</translation>
+        <translation>mV</translation>
     </message>
     <message>
         <source>Resistivity</source>
-        <translation type="unfinished">Resistividad aparente</translation>
+        <translation>Resistividad</translation>
     </message>
     <message>
         <source>m</source>
-        <translation type="unfinished">m</translation>
+        <translation>m</translation>
     </message>
     <message>
         <source>Chargeability</source>
-        <translation type="unfinished">Cargabilidad</translation>
+        <translation>Cargabilidad</translation>
     </message>
     <message>
         <source>COV</source>
-        <translation type="unfinished"></translation>
+        <translation>CV</translation>
     </message>
     <message>
         <source>Session completed. Open data in processing window?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sesión completada. ¿Abrir los datos en la ventana de procesamiento?</translation>
     </message>
 </context>
 <context>
@@ -1027,61 +1027,61 @@
     <name>SFailureDialog</name>
     <message>
         <source>Failure</source>
-        <translation type="unfinished"></translation>
+        <translation>Fallo</translation>
     </message>
     <message>
         <source>Failed to complete the current task</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo completar el paso actual</translation>
     </message>
     <message>
         <source>Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>Omitir</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Reintentar</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Detener</translation>
     </message>
 </context>
 <context>
     <name>SGpsDataWidget</name>
     <message>
         <source>Latitude [*]:</source>
-        <translation type="unfinished"></translation>
+        <translation>Latitud [*]:</translation>
     </message>
     <message>
         <source>Longitude [*]:</source>
-        <translation type="unfinished"></translation>
+        <translation>Longitud [*]:</translation>
     </message>
     <message>
         <source>Altitude [m]:</source>
-        <translation type="unfinished"></translation>
+        <translation>Altitud [m]:</translation>
     </message>
     <message>
         <source>Timestamp:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha y hora:</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar</translation>
     </message>
 </context>
 <context>
     <name>SIPCurvePlotWidget</name>
     <message>
         <source>UNAVAILABLE</source>
-        <translation type="unfinished"></translation>
+        <translation>NO DISPONIBLE</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo</translation>
     </message>
     <message>
         <source>msec</source>
-        <translation type="unfinished">ms</translation>
+        <translation>ms</translation>
     </message>
 </context>
 <context>
@@ -1099,87 +1099,87 @@
     <name>SInstrumentStatusCentralWidget</name>
     <message>
         <source>Instrument status</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado del instrumento</translation>
     </message>
 </context>
 <context>
     <name>SInstrumentStatusWidget</name>
     <message>
         <source>Instrument:</source>
-        <translation type="unfinished"></translation>
+        <translation>Instrumento:</translation>
     </message>
     <message>
         <source>Hub:</source>
-        <translation type="unfinished"></translation>
+        <translation>Concentrador:</translation>
     </message>
     <message>
         <source>External supply voltage [V]:</source>
-        <translation type="unfinished"></translation>
+        <translation>Alimentación externa [V]:</translation>
     </message>
     <message>
         <source>Internal supply voltage [V]:</source>
-        <translation type="unfinished"></translation>
+        <translation>Alimentación interna [V]:</translation>
     </message>
     <message>
         <source>Battery charge:</source>
-        <translation type="unfinished"></translation>
+        <translation>Carga de batería:</translation>
     </message>
     <message>
         <source>Circuit breaker:</source>
-        <translation type="unfinished"></translation>
+        <translation>Disyuntor:</translation>
     </message>
     <message>
         <source>FAILURE</source>
-        <translation type="unfinished"></translation>
+        <translation>FALLO</translation>
     </message>
     <message>
         <source>ON</source>
-        <translation type="unfinished"></translation>
+        <translation>SÍ</translation>
     </message>
     <message>
         <source>OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>NO</translation>
     </message>
 </context>
 <context>
     <name>SMiscWidget</name>
     <message>
         <source>Instrument:</source>
-        <translation type="unfinished"></translation>
+        <translation>Instrumento:</translation>
     </message>
     <message>
         <source>Schedule:</source>
-        <translation type="unfinished"></translation>
+        <translation>Esquema:</translation>
     </message>
     <message>
         <source>Error records:</source>
-        <translation type="unfinished"></translation>
+        <translation>Errores:</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver</translation>
     </message>
 </context>
 <context>
     <name>SQuickSettingsDialog</name>
     <message>
         <source>Quick settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes rápidos</translation>
     </message>
     <message>
         <source>Restoring settings...</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurando ajustes...</translation>
     </message>
 </context>
 <context>
     <name>SRawDataPlotWidget</name>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo</translation>
     </message>
     <message>
         <source>msec</source>
-        <translation type="unfinished">ms</translation>
+        <translation>ms</translation>
     </message>
 </context>
 <context>
@@ -1276,193 +1276,193 @@
     <name>SSettingsDialog</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished">Ajustes</translation>
+        <translation>Ajustes</translation>
     </message>
     <message>
         <source>Timings</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempos</translation>
     </message>
     <message>
         <source>Sample rate [Hz]:</source>
-        <translation type="unfinished"></translation>
+        <translation>Frecuencia de muestreo [Hz]:</translation>
     </message>
     <message>
         <source>Self potential samples:</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestras de PE:</translation>
     </message>
     <message>
         <source>Pulse delay [msec]:</source>
-        <translation type="unfinished"></translation>
+        <translation>Retardo del pulso [ms]:</translation>
     </message>
     <message>
         <source>Pulse samples:</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestras del pulso:</translation>
     </message>
     <message>
         <source>Pause delay [msec]:</source>
-        <translation type="unfinished"></translation>
+        <translation>Retardo de la pausa [ms]:</translation>
     </message>
     <message>
         <source>Pause samples:</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestras de la pausa:</translation>
     </message>
     <message>
         <source>Transmitter and receiver</source>
-        <translation type="unfinished"></translation>
+        <translation>Transmisor y receptor</translation>
     </message>
     <message>
         <source>KR-7700T</source>
-        <translation type="unfinished"></translation>
+        <translation>KR-7700T</translation>
     </message>
     <message>
         <source>Output voltage [V]:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tensión de salida [V]:</translation>
     </message>
     <message>
         <source>Maximum output power [W]:</source>
-        <translation type="unfinished"></translation>
+        <translation>Potencia de salida máxima [W]:</translation>
     </message>
     <message>
         <source>Stackings:</source>
-        <translation type="unfinished"></translation>
+        <translation>Apilamientos:</translation>
     </message>
     <message>
         <source>Coefficient of variation [%]:</source>
-        <translation type="unfinished"></translation>
+        <translation>Coeficiente de variación [%]:</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer</translation>
     </message>
     <message>
         <source>msec</source>
-        <translation type="unfinished">ms</translation>
+        <translation>ms</translation>
     </message>
     <message>
         <source>Reset to defaults?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Restablecer los valores por defecto?</translation>
     </message>
 </context>
 <context>
     <name>SSettingsWidget</name>
     <message>
         <source>Timings</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempos</translation>
     </message>
     <message>
         <source>Sample rate [Hz]:</source>
-        <translation type="unfinished"></translation>
+        <translation>Frecuencia de muestreo [Hz]:</translation>
     </message>
     <message>
         <source>Self potential samples:</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestras de PE:</translation>
     </message>
     <message>
         <source>Pulse delay [msec]:</source>
-        <translation type="unfinished"></translation>
+        <translation>Retardo del pulso [ms]:</translation>
     </message>
     <message>
         <source>Pulse samples:</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestras del pulso:</translation>
     </message>
     <message>
         <source>Pause delay [msec]:</source>
-        <translation type="unfinished"></translation>
+        <translation>Retardo de la pausa [ms]:</translation>
     </message>
     <message>
         <source>Pause samples:</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestras de la pausa:</translation>
     </message>
     <message>
         <source>Transmitter and receiver</source>
-        <translation type="unfinished"></translation>
+        <translation>Transmisor y receptor</translation>
     </message>
     <message>
         <source>KR-7700T</source>
-        <translation type="unfinished"></translation>
+        <translation>KR-7700T</translation>
     </message>
     <message>
         <source>Output voltage [V]:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tensión de salida [V]:</translation>
     </message>
     <message>
         <source>Maximum output power [W]:</source>
-        <translation type="unfinished"></translation>
+        <translation>Potencia de salida máxima [W]:</translation>
     </message>
     <message>
         <source>Stackings:</source>
-        <translation type="unfinished"></translation>
+        <translation>Apilamientos:</translation>
     </message>
     <message>
         <source>Coefficient of variation [%]:</source>
-        <translation type="unfinished"></translation>
+        <translation>Coeficiente de variación [%]:</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar</translation>
     </message>
     <message>
         <source>msec</source>
-        <translation type="unfinished">ms</translation>
+        <translation>ms</translation>
     </message>
 </context>
 <context>
     <name>SSignalsWidget</name>
     <message>
         <source>View:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver:</translation>
     </message>
     <message>
         <source>Raw data</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos brutos</translation>
     </message>
     <message>
         <source>Pulse samples</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestras del pulso</translation>
     </message>
     <message>
         <source>Pause samples</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestras de la pausa</translation>
     </message>
     <message>
         <source>Show:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar:</translation>
     </message>
     <message>
         <source>IP curve</source>
-        <translation type="unfinished"></translation>
+        <translation>Curva de PI</translation>
     </message>
     <message>
         <source>All samples</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas las muestras</translation>
     </message>
     <message>
         <source>Output current</source>
-        <translation type="unfinished">Corriente de salida</translation>
+        <translation>Corriente de salida</translation>
     </message>
     <message>
         <source>mA</source>
-        <translation type="unfinished">mA</translation>
+        <translation>mA</translation>
     </message>
     <message>
         <source>Output voltage</source>
-        <translation type="unfinished">Tensión de salida</translation>
+        <translation>Tensión de salida</translation>
     </message>
     <message>
         <source>V</source>
-        <translation type="unfinished">V</translation>
+        <translation>V</translation>
     </message>
     <message>
         <source>Input voltage</source>
-        <translation type="unfinished">Tensión de entrada</translation>
+        <translation>Tensión de entrada</translation>
     </message>
     <message>
         <source>mV</source>
-        <translation type="unfinished">mV</translation>
+        <translation>mV</translation>
     </message>
     <message>
         <source>channel</source>
-        <translation type="unfinished"></translation>
+        <translation>canal</translation>
     </message>
 </context>
 <context>
@@ -1556,75 +1556,75 @@
     <name>SStatisticsWidget</name>
     <message>
         <source>Output current</source>
-        <translation type="unfinished">Corriente de salida</translation>
+        <translation>Corriente de salida</translation>
     </message>
     <message>
         <source>mA</source>
-        <translation type="unfinished">mA</translation>
+        <translation>mA</translation>
     </message>
     <message>
         <source>Output voltage</source>
-        <translation type="unfinished">Tensión de salida</translation>
+        <translation>Tensión de salida</translation>
     </message>
     <message>
         <source>V</source>
-        <translation type="unfinished">V</translation>
+        <translation>V</translation>
     </message>
     <message>
         <source>Output power</source>
-        <translation type="unfinished">Potencia de salida</translation>
+        <translation>Potencia de salida</translation>
     </message>
     <message>
         <source>W</source>
-        <translation type="unfinished">W</translation>
+        <translation>W</translation>
     </message>
     <message>
         <source>Output resistance</source>
-        <translation type="unfinished">Resistencia de salida</translation>
+        <translation>Resistencia de salida</translation>
     </message>
     <message>
         <source>Ohm</source>
-        <translation type="unfinished">Ohm</translation>
+        <translation>Ohm</translation>
     </message>
     <message>
         <source>Absolute input voltage</source>
-        <translation type="unfinished">Tensión de entrada absoluta</translation>
+        <translation>Tensión de entrada absoluta</translation>
     </message>
     <message>
         <source>mV</source>
-        <translation type="unfinished">mV</translation>
+        <translation>mV</translation>
     </message>
     <message>
         <source>Absolute resistivity</source>
-        <translation type="unfinished"></translation>
+        <translation>Resistividad absoluta</translation>
     </message>
     <message>
         <source>m</source>
-        <translation type="unfinished">m</translation>
+        <translation>m</translation>
     </message>
     <message>
         <source>Absolute chargeability</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargabilidad absoluta</translation>
     </message>
     <message>
         <source>Coefficient of variation</source>
-        <translation type="unfinished">Coeficiente de variación</translation>
+        <translation>Coeficiente de variación</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Magnitud</translation>
     </message>
     <message>
         <source>Minimum</source>
-        <translation type="unfinished"></translation>
+        <translation>Mínimo</translation>
     </message>
     <message>
         <source>Median</source>
-        <translation type="unfinished"></translation>
+        <translation>Mediana</translation>
     </message>
     <message>
         <source>Maximum</source>
-        <translation type="unfinished"></translation>
+        <translation>Máximo</translation>
     </message>
 </context>
 <context>
@@ -1669,11 +1669,11 @@
     <name>STimingPlotWidget</name>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo</translation>
     </message>
     <message>
         <source>msec</source>
-        <translation type="unfinished">ms</translation>
+        <translation>ms</translation>
     </message>
 </context>
 <context>
@@ -1802,14 +1802,14 @@
     <name>SessionCentralWidget</name>
     <message>
         <source>Save current session?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Guardar la sesión actual?</translation>
     </message>
 </context>
 <context>
     <name>SessionWizardCentralWidget</name>
     <message>
         <source>Can not continue %1 instrument session with %2 instrument</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede continuar una sesión del instrumento %1 con el instrumento %2</translation>
     </message>
 </context>
 <context>

@@ -276,7 +276,7 @@
     </message>
     <message>
         <source>Can not find electrodes testing results. Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Не найдены результаты проверки электродов. Продолжить?</translation>
     </message>
 </context>
 <context>
@@ -554,15 +554,15 @@
     <name>SConfigureDialog</name>
     <message>
         <source>Configure</source>
-        <translation type="unfinished"></translation>
+        <translation>Настроить</translation>
     </message>
     <message>
         <source>Hub:</source>
-        <translation type="unfinished"></translation>
+        <translation>Хаб:</translation>
     </message>
     <message>
         <source>Resistance [kOhm]:</source>
-        <translation type="unfinished"></translation>
+        <translation>Сопротивление [кОм]:</translation>
     </message>
 </context>
 <context>
@@ -795,221 +795,221 @@
     <name>SElectrodesPositionsWidget</name>
     <message>
         <source>Save</source>
-        <translation type="unfinished">Сохранить</translation>
+        <translation>Сохранить</translation>
     </message>
     <message>
         <source>m</source>
-        <translation type="unfinished">м</translation>
+        <translation>м</translation>
     </message>
     <message>
         <source>Hub</source>
-        <translation type="unfinished"></translation>
+        <translation>Хаб</translation>
     </message>
     <message>
         <source>Electrode</source>
-        <translation type="unfinished"></translation>
+        <translation>Электрод</translation>
     </message>
 </context>
 <context>
     <name>SElectrodesTestInfoWidget</name>
     <message>
         <source>Save</source>
-        <translation type="unfinished">Сохранить</translation>
+        <translation>Сохранить</translation>
     </message>
     <message>
         <source>Resistance</source>
-        <translation type="unfinished"></translation>
+        <translation>Сопротивление</translation>
     </message>
     <message>
         <source>kOhm</source>
-        <translation type="unfinished"></translation>
+        <translation>кОм</translation>
     </message>
     <message>
         <source>Hub</source>
-        <translation type="unfinished"></translation>
+        <translation>Хаб</translation>
     </message>
     <message>
         <source>Electrode</source>
-        <translation type="unfinished"></translation>
+        <translation>Электрод</translation>
     </message>
 </context>
 <context>
     <name>SElectrodesWidget</name>
     <message>
         <source>Positions</source>
-        <translation type="unfinished"></translation>
+        <translation>Координаты</translation>
     </message>
     <message>
         <source>Test info</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверка</translation>
     </message>
 </context>
 <context>
     <name>SEnabledElectrodesDialog</name>
     <message>
         <source>Enabled electrodes</source>
-        <translation type="unfinished"></translation>
+        <translation>Используемые электроды</translation>
     </message>
     <message>
         <source>Configure</source>
-        <translation type="unfinished"></translation>
+        <translation>Настроить</translation>
     </message>
     <message>
         <source>Hub</source>
-        <translation type="unfinished"></translation>
+        <translation>Хаб</translation>
     </message>
     <message>
         <source>kOhm</source>
-        <translation type="unfinished"></translation>
+        <translation>кОм</translation>
     </message>
     <message>
         <source>and</source>
-        <translation type="unfinished"></translation>
+        <translation>и</translation>
     </message>
 </context>
 <context>
     <name>SEriSessionCentralWidget</name>
     <message>
         <source>ERI session</source>
-        <translation type="unfinished"></translation>
+        <translation>Сеанс ЭТ</translation>
     </message>
     <message>
         <source>Main</source>
-        <translation type="unfinished"></translation>
+        <translation>Главная</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Статистика</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished">Настройки</translation>
+        <translation>Параметры</translation>
     </message>
     <message>
         <source>Electrodes</source>
-        <translation type="unfinished"></translation>
+        <translation>Электроды</translation>
     </message>
     <message>
         <source>Instrument status</source>
-        <translation type="unfinished"></translation>
+        <translation>Состояние прибора</translation>
     </message>
     <message>
         <source>Misc</source>
-        <translation type="unfinished"></translation>
+        <translation>Разное</translation>
     </message>
 </context>
 <context>
     <name>SEriSessionWizardCentralWidget</name>
     <message>
         <source>Start or continue ERI session</source>
-        <translation type="unfinished"></translation>
+        <translation>Начать или продолжить сеанс ЭТ</translation>
     </message>
     <message>
         <source>ERI schedules</source>
-        <translation type="unfinished"></translation>
+        <translation>Схемы ЭТ</translation>
     </message>
     <message>
         <source>ERI sessions</source>
-        <translation type="unfinished"></translation>
+        <translation>Сеансы ЭТ</translation>
     </message>
 </context>
 <context>
     <name>SEriWidget</name>
     <message>
         <source>Progress:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ход:</translation>
     </message>
     <message>
         <source>Task</source>
-        <translation type="unfinished"></translation>
+        <translation>Шаг</translation>
     </message>
     <message>
         <source>Tables</source>
-        <translation type="unfinished"></translation>
+        <translation>Таблицы</translation>
     </message>
     <message>
         <source>Output data</source>
-        <translation type="unfinished"></translation>
+        <translation>Данные передатчика</translation>
     </message>
     <message>
         <source>Input data</source>
-        <translation type="unfinished"></translation>
+        <translation>Данные приёмника</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Старт</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Processing</source>
-        <translation type="unfinished">Обработка</translation>
+        <translation>Обработка</translation>
     </message>
     <message>
         <source>Signals</source>
-        <translation type="unfinished"></translation>
+        <translation>Сигналы</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished"></translation>
+        <translation>Ток</translation>
     </message>
     <message>
         <source>mA</source>
-        <translation type="unfinished">мА</translation>
+        <translation>мА</translation>
     </message>
     <message>
         <source>Voltage</source>
-        <translation type="unfinished"></translation>
+        <translation>Напряжение</translation>
     </message>
     <message>
         <source>V</source>
-        <translation type="unfinished">В</translation>
+        <translation>В</translation>
     </message>
     <message>
         <source>Power</source>
-        <translation type="unfinished"></translation>
+        <translation>Мощность</translation>
     </message>
     <message>
         <source>W</source>
-        <translation type="unfinished">Вт</translation>
+        <translation>Вт</translation>
     </message>
     <message>
         <source>Resistance</source>
-        <translation type="unfinished"></translation>
+        <translation>Сопротивление</translation>
     </message>
     <message>
         <source>Ohm</source>
-        <translation type="unfinished">Ом</translation>
+        <translation>Ом</translation>
     </message>
     <message>
         <source>Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Канал</translation>
     </message>
     <message>
         <source>mV</source>
-        <translation type="unfinished">мВ</translation>
+        <translation>мВ</translation>
     </message>
     <message>
         <source>Resistivity</source>
-        <translation type="unfinished">Кажущееся сопротивление</translation>
+        <translation>Сопротивление</translation>
     </message>
     <message>
         <source>m</source>
-        <translation type="unfinished">м</translation>
+        <translation>м</translation>
     </message>
     <message>
         <source>Chargeability</source>
-        <translation type="unfinished">Поляризуемость</translation>
+        <translation>Поляризуемость</translation>
     </message>
     <message>
         <source>COV</source>
-        <translation type="unfinished"></translation>
+        <translation>КВ</translation>
     </message>
     <message>
         <source>Session completed. Open data in processing window?</source>
-        <translation type="unfinished"></translation>
+        <translation>Сеанс завершён. Открыть данные в окне обработки?</translation>
     </message>
 </context>
 <context>
@@ -1027,61 +1027,61 @@
     <name>SFailureDialog</name>
     <message>
         <source>Failure</source>
-        <translation type="unfinished"></translation>
+        <translation>Сбой</translation>
     </message>
     <message>
         <source>Failed to complete the current task</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось выполнить текущий шаг</translation>
     </message>
     <message>
         <source>Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>Пропустить</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Повторить</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Стоп</translation>
     </message>
 </context>
 <context>
     <name>SGpsDataWidget</name>
     <message>
         <source>Latitude [*]:</source>
-        <translation type="unfinished"></translation>
+        <translation>Широта [*]:</translation>
     </message>
     <message>
         <source>Longitude [*]:</source>
-        <translation type="unfinished"></translation>
+        <translation>Долгота [*]:</translation>
     </message>
     <message>
         <source>Altitude [m]:</source>
-        <translation type="unfinished"></translation>
+        <translation>Высота [м]:</translation>
     </message>
     <message>
         <source>Timestamp:</source>
-        <translation type="unfinished"></translation>
+        <translation>Время:</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Копировать</translation>
     </message>
 </context>
 <context>
     <name>SIPCurvePlotWidget</name>
     <message>
         <source>UNAVAILABLE</source>
-        <translation type="unfinished"></translation>
+        <translation>НЕДОСТУПНО</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Время</translation>
     </message>
     <message>
         <source>msec</source>
-        <translation type="unfinished">мс</translation>
+        <translation>мс</translation>
     </message>
 </context>
 <context>
@@ -1099,87 +1099,87 @@
     <name>SInstrumentStatusCentralWidget</name>
     <message>
         <source>Instrument status</source>
-        <translation type="unfinished"></translation>
+        <translation>Состояние прибора</translation>
     </message>
 </context>
 <context>
     <name>SInstrumentStatusWidget</name>
     <message>
         <source>Instrument:</source>
-        <translation type="unfinished"></translation>
+        <translation>Прибор:</translation>
     </message>
     <message>
         <source>Hub:</source>
-        <translation type="unfinished"></translation>
+        <translation>Хаб:</translation>
     </message>
     <message>
         <source>External supply voltage [V]:</source>
-        <translation type="unfinished"></translation>
+        <translation>Внешнее питание [В]:</translation>
     </message>
     <message>
         <source>Internal supply voltage [V]:</source>
-        <translation type="unfinished"></translation>
+        <translation>Внутреннее питание [В]:</translation>
     </message>
     <message>
         <source>Battery charge:</source>
-        <translation type="unfinished"></translation>
+        <translation>Зарядка батареи:</translation>
     </message>
     <message>
         <source>Circuit breaker:</source>
-        <translation type="unfinished"></translation>
+        <translation>Автомат:</translation>
     </message>
     <message>
         <source>FAILURE</source>
-        <translation type="unfinished"></translation>
+        <translation>АВАРИЯ</translation>
     </message>
     <message>
         <source>ON</source>
-        <translation type="unfinished"></translation>
+        <translation>ВКЛ</translation>
     </message>
     <message>
         <source>OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>ВЫКЛ</translation>
     </message>
 </context>
 <context>
     <name>SMiscWidget</name>
     <message>
         <source>Instrument:</source>
-        <translation type="unfinished"></translation>
+        <translation>Прибор:</translation>
     </message>
     <message>
         <source>Schedule:</source>
-        <translation type="unfinished"></translation>
+        <translation>Схема:</translation>
     </message>
     <message>
         <source>Error records:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибки:</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Просмотр</translation>
     </message>
 </context>
 <context>
     <name>SQuickSettingsDialog</name>
     <message>
         <source>Quick settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Быстрые параметры</translation>
     </message>
     <message>
         <source>Restoring settings...</source>
-        <translation type="unfinished"></translation>
+        <translation>Восстановление параметров...</translation>
     </message>
 </context>
 <context>
     <name>SRawDataPlotWidget</name>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Время</translation>
     </message>
     <message>
         <source>msec</source>
-        <translation type="unfinished">мс</translation>
+        <translation>мс</translation>
     </message>
 </context>
 <context>
@@ -1276,193 +1276,193 @@
     <name>SSettingsDialog</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished">Настройки</translation>
+        <translation>Параметры</translation>
     </message>
     <message>
         <source>Timings</source>
-        <translation type="unfinished"></translation>
+        <translation>Тайминги</translation>
     </message>
     <message>
         <source>Sample rate [Hz]:</source>
-        <translation type="unfinished"></translation>
+        <translation>Частота отсчётов [Гц]:</translation>
     </message>
     <message>
         <source>Self potential samples:</source>
-        <translation type="unfinished"></translation>
+        <translation>Отсчёты ЕП:</translation>
     </message>
     <message>
         <source>Pulse delay [msec]:</source>
-        <translation type="unfinished"></translation>
+        <translation>Задержка импульса [мс]:</translation>
     </message>
     <message>
         <source>Pulse samples:</source>
-        <translation type="unfinished"></translation>
+        <translation>Отсчёты импульса:</translation>
     </message>
     <message>
         <source>Pause delay [msec]:</source>
-        <translation type="unfinished"></translation>
+        <translation>Задержка паузы [мс]:</translation>
     </message>
     <message>
         <source>Pause samples:</source>
-        <translation type="unfinished"></translation>
+        <translation>Отсчёты паузы:</translation>
     </message>
     <message>
         <source>Transmitter and receiver</source>
-        <translation type="unfinished"></translation>
+        <translation>Передатчик и приёмник</translation>
     </message>
     <message>
         <source>KR-7700T</source>
-        <translation type="unfinished"></translation>
+        <translation>KR-7700T</translation>
     </message>
     <message>
         <source>Output voltage [V]:</source>
-        <translation type="unfinished"></translation>
+        <translation>Выходное напряжение [В]:</translation>
     </message>
     <message>
         <source>Maximum output power [W]:</source>
-        <translation type="unfinished"></translation>
+        <translation>Макс. выходная мощность [Вт]:</translation>
     </message>
     <message>
         <source>Stackings:</source>
-        <translation type="unfinished"></translation>
+        <translation>Накопления:</translation>
     </message>
     <message>
         <source>Coefficient of variation [%]:</source>
-        <translation type="unfinished"></translation>
+        <translation>Коэффициент вариации [%]:</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Сброс</translation>
     </message>
     <message>
         <source>msec</source>
-        <translation type="unfinished">мс</translation>
+        <translation>мс</translation>
     </message>
     <message>
         <source>Reset to defaults?</source>
-        <translation type="unfinished"></translation>
+        <translation>Вернуть значения по умолчанию?</translation>
     </message>
 </context>
 <context>
     <name>SSettingsWidget</name>
     <message>
         <source>Timings</source>
-        <translation type="unfinished"></translation>
+        <translation>Тайминги</translation>
     </message>
     <message>
         <source>Sample rate [Hz]:</source>
-        <translation type="unfinished"></translation>
+        <translation>Частота отсчётов [Гц]:</translation>
     </message>
     <message>
         <source>Self potential samples:</source>
-        <translation type="unfinished"></translation>
+        <translation>Отсчёты ЕП:</translation>
     </message>
     <message>
         <source>Pulse delay [msec]:</source>
-        <translation type="unfinished"></translation>
+        <translation>Задержка импульса [мс]:</translation>
     </message>
     <message>
         <source>Pulse samples:</source>
-        <translation type="unfinished"></translation>
+        <translation>Отсчёты импульса:</translation>
     </message>
     <message>
         <source>Pause delay [msec]:</source>
-        <translation type="unfinished"></translation>
+        <translation>Задержка паузы [мс]:</translation>
     </message>
     <message>
         <source>Pause samples:</source>
-        <translation type="unfinished"></translation>
+        <translation>Отсчёты паузы:</translation>
     </message>
     <message>
         <source>Transmitter and receiver</source>
-        <translation type="unfinished"></translation>
+        <translation>Передатчик и приёмник</translation>
     </message>
     <message>
         <source>KR-7700T</source>
-        <translation type="unfinished"></translation>
+        <translation>KR-7700T</translation>
     </message>
     <message>
         <source>Output voltage [V]:</source>
-        <translation type="unfinished"></translation>
+        <translation>Выходное напряжение [В]:</translation>
     </message>
     <message>
         <source>Maximum output power [W]:</source>
-        <translation type="unfinished"></translation>
+        <translation>Макс. выходная мощность [Вт]:</translation>
     </message>
     <message>
         <source>Stackings:</source>
-        <translation type="unfinished"></translation>
+        <translation>Накопления:</translation>
     </message>
     <message>
         <source>Coefficient of variation [%]:</source>
-        <translation type="unfinished"></translation>
+        <translation>Коэффициент вариации [%]:</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить</translation>
     </message>
     <message>
         <source>msec</source>
-        <translation type="unfinished">мс</translation>
+        <translation>мс</translation>
     </message>
 </context>
 <context>
     <name>SSignalsWidget</name>
     <message>
         <source>View:</source>
-        <translation type="unfinished"></translation>
+        <translation>Вид:</translation>
     </message>
     <message>
         <source>Raw data</source>
-        <translation type="unfinished"></translation>
+        <translation>Исходные данные</translation>
     </message>
     <message>
         <source>Pulse samples</source>
-        <translation type="unfinished"></translation>
+        <translation>Отсчёты импульса</translation>
     </message>
     <message>
         <source>Pause samples</source>
-        <translation type="unfinished"></translation>
+        <translation>Отсчёты паузы</translation>
     </message>
     <message>
         <source>Show:</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать:</translation>
     </message>
     <message>
         <source>IP curve</source>
-        <translation type="unfinished"></translation>
+        <translation>Кривая ВП</translation>
     </message>
     <message>
         <source>All samples</source>
-        <translation type="unfinished"></translation>
+        <translation>Все отсчёты</translation>
     </message>
     <message>
         <source>Output current</source>
-        <translation type="unfinished">Ток в линии AB</translation>
+        <translation>Выходной ток</translation>
     </message>
     <message>
         <source>mA</source>
-        <translation type="unfinished">мА</translation>
+        <translation>мА</translation>
     </message>
     <message>
         <source>Output voltage</source>
-        <translation type="unfinished">Напряжение генератора</translation>
+        <translation>Выходное напряжение</translation>
     </message>
     <message>
         <source>V</source>
-        <translation type="unfinished">В</translation>
+        <translation>В</translation>
     </message>
     <message>
         <source>Input voltage</source>
-        <translation type="unfinished">Разность потенциалов MN</translation>
+        <translation>Входное напряжение</translation>
     </message>
     <message>
         <source>mV</source>
-        <translation type="unfinished">мВ</translation>
+        <translation>мВ</translation>
     </message>
     <message>
         <source>channel</source>
-        <translation type="unfinished"></translation>
+        <translation>канал</translation>
     </message>
 </context>
 <context>
@@ -1556,75 +1556,75 @@
     <name>SStatisticsWidget</name>
     <message>
         <source>Output current</source>
-        <translation type="unfinished">Ток в линии AB</translation>
+        <translation>Выходной ток</translation>
     </message>
     <message>
         <source>mA</source>
-        <translation type="unfinished">мА</translation>
+        <translation>мА</translation>
     </message>
     <message>
         <source>Output voltage</source>
-        <translation type="unfinished">Напряжение генератора</translation>
+        <translation>Выходное напряжение</translation>
     </message>
     <message>
         <source>V</source>
-        <translation type="unfinished">В</translation>
+        <translation>В</translation>
     </message>
     <message>
         <source>Output power</source>
-        <translation type="unfinished">Мощность генератора</translation>
+        <translation>Выходная мощность</translation>
     </message>
     <message>
         <source>W</source>
-        <translation type="unfinished">Вт</translation>
+        <translation>Вт</translation>
     </message>
     <message>
         <source>Output resistance</source>
-        <translation type="unfinished">Сопротивление линии AB</translation>
+        <translation>Сопротивление нагрузки</translation>
     </message>
     <message>
         <source>Ohm</source>
-        <translation type="unfinished">Ом</translation>
+        <translation>Ом</translation>
     </message>
     <message>
         <source>Absolute input voltage</source>
-        <translation type="unfinished">Модуль разности потенциалов MN</translation>
+        <translation>Входное напряжение по модулю</translation>
     </message>
     <message>
         <source>mV</source>
-        <translation type="unfinished">мВ</translation>
+        <translation>мВ</translation>
     </message>
     <message>
         <source>Absolute resistivity</source>
-        <translation type="unfinished"></translation>
+        <translation>Кажущееся сопротивление по модулю</translation>
     </message>
     <message>
         <source>m</source>
-        <translation type="unfinished">м</translation>
+        <translation>м</translation>
     </message>
     <message>
         <source>Absolute chargeability</source>
-        <translation type="unfinished"></translation>
+        <translation>Поляризуемость по модулю</translation>
     </message>
     <message>
         <source>Coefficient of variation</source>
-        <translation type="unfinished">Коэффициент вариации</translation>
+        <translation>Коэффициент вариации</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Величина</translation>
     </message>
     <message>
         <source>Minimum</source>
-        <translation type="unfinished"></translation>
+        <translation>Минимум</translation>
     </message>
     <message>
         <source>Median</source>
-        <translation type="unfinished"></translation>
+        <translation>Медиана</translation>
     </message>
     <message>
         <source>Maximum</source>
-        <translation type="unfinished"></translation>
+        <translation>Максимум</translation>
     </message>
 </context>
 <context>
@@ -1669,11 +1669,11 @@
     <name>STimingPlotWidget</name>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Время</translation>
     </message>
     <message>
         <source>msec</source>
-        <translation type="unfinished">мс</translation>
+        <translation>мс</translation>
     </message>
 </context>
 <context>
@@ -1802,14 +1802,14 @@
     <name>SessionCentralWidget</name>
     <message>
         <source>Save current session?</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить текущий сеанс?</translation>
     </message>
 </context>
 <context>
     <name>SessionWizardCentralWidget</name>
     <message>
         <source>Can not continue %1 instrument session with %2 instrument</source>
-        <translation type="unfinished"></translation>
+        <translation>Нельзя продолжить сеанс прибора %1 прибором %2</translation>
     </message>
 </context>
 <context>

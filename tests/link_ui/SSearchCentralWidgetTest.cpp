@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -62,7 +63,7 @@ TEST_F(Search, ReadsAReplyThatComesInPiecesOnceItsTerminatorHasCome)
 {
     QTcpServer instrument;
     ASSERT_TRUE(instrument.listen(QHostAddress(loopbackAddress()), informationPort));
-    click(screen, "m_searchPushButton");
+    QTest::keyClick(&child<QLineEdit>(screen, "m_ipAddressLineEdit"), Qt::Key_Return);
     EXPECT_FALSE(controlsEnabled()) << "no second search while one runs";
     ASSERT_TRUE(instrument.waitForNewConnection(30000));
     QTcpSocket* peer = instrument.nextPendingConnection();

@@ -188,6 +188,30 @@ TEST(SimulatedInstrument, ProgramsComputationGivesTheGroundsResistivityBack)
     }
 }
 
+TEST(SimulatedInstrument, ReadsASoundingAsAWennerArrayOfTheLinesSpacing)
+{
+    // A sounding's electrodes are moved by hand: their numbers say nothing of where they are.
+    auto instrument = makeInstrument(exactOptions(Ground::twoLayers(50, 4, 500)));
+    EriTask near = eriTask(e(1), e(4), {{0, {e(2), e(3)}}});
+    near.setOption(true);
+    EriTask far = eriTask(e(1), e(64), {{0, {e(30), e(31)}}});
+    far.setOption(true);
+    const Answer nearAnswer = instrument->answer(near);
+    const auto& nearReport = as<EriReport>(nearAnswer);
+    const Computed computed = compute(nearReport, near, 0);
+    EXPECT_NEAR(computed.resistivity, Ground::twoLayers(50, 4, 500).wennerResistivity(spacing), 0.01);
+
+    const Answer farAnswer = instrument->answer(far);
+    const auto& farReport = as<EriReport>(farAnswer);
+    const auto amplitude = [](const EriReport& report) {
+        return mean(driftCorrectedDifferences(report.pulseSamplesBeginningsTimeStamps(),
+                                              report.channelsInputVoltagePulseSamples()[0])) /
+               mean(driftCorrectedDifferences(report.pulseSamplesBeginningsTimeStamps(),
+                                              report.outputCurrentPulseSamples()));
+    };
+    EXPECT_NEAR(amplitude(farReport), amplitude(nearReport), 1e-6F);
+}
+
 TEST(SimulatedInstrument, TwoLayersShowTheTopAtShortSpacingsAndTheBottomFurtherDown)
 {
     auto instrument = makeInstrument(exactOptions(Ground::twoLayers(50, 4, 500)));

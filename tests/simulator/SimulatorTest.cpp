@@ -9,10 +9,12 @@
 #include "support/Bytes.h"
 #include "support/Sandbox.h"
 
+#include <QCryptographicHash>
 #include <QDialog>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTcpSocket>
+#include <QTimer>
 
 #include <gmock/gmock.h>
 
@@ -95,6 +97,36 @@ TEST_F(SimulatorLink, TellsWhoItIsToWhoeverConnectsToTheInformationPort)
     EXPECT_EQ(information.firmwareVersion, "simulator");
 }
 
+TEST_F(SimulatorLink, SpeaksTheFrameFormatByteForByte)
+{
+    start();
+    const auto frame = [](const QByteArray& payload) {
+        return countBytes(payload.size()) + payload + countBytes(32) +
+               QCryptographicHash::hash(payload, QCryptographicHash::Sha256) + countBytes(31) +
+               "ServerSide::Property::Delimiter";
+    };
+    QTcpSocket socket;
+    QSignalSpy connected(&socket, &QTcpSocket::connected);
+    socket.connectToHost(address, commandPort);
+    ASSERT_TRUE(connected.wait(10000));
+
+    // A cancel task with identifier 5, after a copy whose digest was damaged on the way.
+    const QByteArray cancel = frame(hex("C0 00000004 00000005"));
+    QByteArray damaged = cancel;
+    damaged[20] = char(damaged[20] ^ 1);
+    QSignalSpy received(simulator.get(), &Simulator::s_taskReceived);
+    QSignalSpy readyRead(&socket, &QTcpSocket::readyRead);
+    socket.write(damaged + cancel);
+    QByteArray reply;
+    while (!reply.contains("ServerSide::Property::Delimiter") && readyRead.wait(10000))
+        reply += socket.readAll();
+
+    ASSERT_EQ(received.size(), 1);
+    EXPECT_EQ(received[0][1].toInt(), 5);
+    const QByteArray body = hex("00000005 00000001") + stringBytes("Cancel task 5 done");
+    EXPECT_EQ(reply, frame(hex("C0") + countBytes(body.size()) + body));
+}
+
 TEST_F(SimulatorLink, AnswersTasksOverRealSockets)
 {
     start();
@@ -144,4 +176,202 @@ TEST(SimulatorProgram, RefusesOptionsThatMakeNoGround)
         EXPECT_EQ(program.exitCode(), 2);
         EXPECT_TRUE(program.readAllStandardError().startsWith("ombrel-simulator: "));
     }
+}
+
+namespace {
+
+struct FailureCase
+{
+    const char* name;
+    Failure failure;
+    MessageType task; ///< Sensors has a time-out, Eri none.
+    const char* outcome;
+};
+
+std::unique_ptr<Task> makeTask(MessageType type)
+{
+    if (type == MessageType::Eri)
+        return std::make_unique<EriTask>(eriTask());
+    return std::make_unique<SensorsTask>();
+}
+
+/// Whether the failure happens while the handler of an earlier error runs a modal dialog.
+class FailureReachesTheListenerOnce : public SimulatorLink,
+                                      public testing::WithParamInterface<std::tuple<FailureCase, bool>>
+{
+};
+
+} // namespace
+
+TEST_P(FailureReachesTheListenerOnce, AndTheLinkCarriesOnAfterIt)
+{
+    const auto& [failureCase, duringDialog] = GetParam();
+    start();
+    RecordingListener listener;
+    std::unique_ptr<Task> task = makeTask(failureCase.task);
+    simulator->orderFailure(failureCase.failure, failureCase.task);
+
+    // Alive as long as the listener, which may call the error action until the end.
+    Client* client = STaskManager::instance()->client();
+    bool dialogShown = false;
+    CancelTask opener;
+    if (!duringDialog) {
+        send(*task, listener);
+    } else {
+        // The first error opens a dialog, as the default handler does; the operator answers it only once the
+        // failure has reached the program: the reply has arrived, the time-out has run out or the link is
+        // gone.
+        simulator->orderFailure(Failure::ErrorReport, MessageType::Cancel);
+        listener.errorAction = [&](const ErrorReport&) {
+            if (std::exchange(dialogShown, true))
+                return;
+            QDialog dialog;
+            QObject::connect(client->findChild<QTcpSocket*>(), &QTcpSocket::readyRead, &dialog,
+                             &QDialog::accept, Qt::QueuedConnection);
+            QObject::connect(client, &Client::s_connected, &dialog, &QDialog::accept);
+            QObject::connect(&listener, &RecordingListener::s_recorded, &dialog, &QDialog::accept);
+            QTimer::singleShot(0, &dialog, [&] { send(*task, listener); });
+            dialog.exec();
+        };
+        send(opener, listener);
+    }
+    ASSERT_TRUE(listener.waitForReports(duringDialog ? 2 : 1));
+    EXPECT_EQ(duringDialog, listener.reports.size() == 2);
+
+    // After a dropped link the next task is refused while the link is made anew.
+    RecordingListener later;
+    SensorsTask sensors;
+    send(sensors, later);
+    if (failureCase.failure == Failure::DropLink) {
+        ASSERT_EQ(later.reports.size(), 1u);
+        EXPECT_EQ(static_cast<const ErrorReport&>(*later.reports[0]).text(), "No connection with server");
+        send(sensors, later);
+    }
+    ASSERT_TRUE(later.waitForReports(later.reports.size() + 1));
+    EXPECT_EQ(later.reports.back()->type(), MessageType::Sensors);
+
+    const std::vector<const Report*> outcomes = listener.reportsFor(task->identifier());
+    ASSERT_EQ(outcomes.size(), 1u);
+    ASSERT_EQ(outcomes[0]->type(), MessageType::Error);
+    EXPECT_EQ(static_cast<const ErrorReport*>(outcomes[0])->text(), failureCase.outcome);
+    EXPECT_EQ(listener.reports.size(), duringDialog ? 2u : 1u) << "nothing more came for the listener";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , FailureReachesTheListenerOnce,
+    testing::Combine(testing::Values(FailureCase{"ErrorReport", Failure::ErrorReport, MessageType::Sensors,
+                                                 "The instrument failed the task\nThe failure was ordered\n"
+                                                 "Repeat the task"},
+                                     FailureCase{"TimeOut", Failure::NoReply, MessageType::Sensors,
+                                                 "Time-out"},
+                                     FailureCase{"DroppedLink", Failure::DropLink, MessageType::Eri,
+                                                 "No connection with server"}),
+                     testing::Bool()),
+    [](const testing::TestParamInfo<std::tuple<FailureCase, bool>>& info) {
+        return std::string(std::get<0>(info.param).name) + (std::get<1>(info.param) ? "DuringDialog" : "");
+    });
+
+TEST_F(SimulatorLink, AReplyInFragmentsArrivesWhole)
+{
+    start();
+    Client* client = STaskManager::instance()->client();
+    int reads = 0;
+    QObject::connect(client->findChild<QTcpSocket*>(), &QTcpSocket::readyRead, [&] { ++reads; });
+    simulator->orderFailure(Failure::Fragments);
+    RecordingListener listener;
+    EriTask eri = eriTask();
+    eri.setCmn({{0, {Electrode(0, 2), Electrode(0, 3)}}, {12, {Electrode(0, 5), Electrode(0, 6)}}});
+    send(eri, listener);
+    ASSERT_TRUE(listener.waitForReports(1));
+    SensorsTask sensors;
+    send(sensors, listener);
+    ASSERT_TRUE(listener.waitForReports(2));
+
+    // Five pieces; two reads at least even when a busy event loop lets pieces gather.
+    EXPECT_GE(reads, 2) << "the reply came in pieces";
+    const auto* report = listener.last<EriReport>();
+    ASSERT_TRUE(report);
+    EXPECT_EQ(report->identifier(), eri.identifier());
+    EXPECT_EQ(report->channelsInputVoltagePulseSamples().keys(), (QList<quint8>{0, 12}));
+    EXPECT_EQ(listener.reports[1]->type(), MessageType::Sensors) << "the frame after it is read as well";
+}
+
+TEST_F(SimulatorLink, AReplyWithABadDigestIsDropped)
+{
+    start();
+    simulator->orderFailure(Failure::BadDigest, MessageType::Eri);
+    QSignalSpy replied(simulator.get(), &Simulator::s_replied);
+    RecordingListener listener;
+    EriTask eri = eriTask();
+    send(eri, listener);
+    SensorsTask sensors;
+    send(sensors, listener);
+    ASSERT_TRUE(listener.waitForReports(1));
+
+    ASSERT_EQ(replied.size(), 2) << "both were answered";
+    EXPECT_EQ(replied[0][1].toInt(), eri.identifier());
+    ASSERT_EQ(listener.reports.size(), 1u);
+    EXPECT_EQ(listener.reports[0]->identifier(), sensors.identifier());
+}
+
+TEST_F(SimulatorLink, PullingTheCableEndsTheMeasurementThatRunsOnce)
+{
+    SimulatorOptions options;
+    options.fast = false;
+    start(options);
+    QSignalSpy received(simulator.get(), &Simulator::s_taskReceived);
+    RecordingListener listener;
+    EriTask eri = eriTask();
+    send(eri, listener);
+    ASSERT_TRUE(received.wait(10000));
+    simulator->dropLinks();
+    ASSERT_TRUE(listener.waitForReports(1));
+
+    RecordingListener later;
+    SensorsTask sensors;
+    send(sensors, later);
+    send(sensors, later);
+    ASSERT_TRUE(later.waitForReports(2));
+    EXPECT_EQ(later.reports[1]->type(), MessageType::Sensors);
+    ASSERT_EQ(listener.reports.size(), 1u);
+    EXPECT_EQ(listener.reports[0]->identifier(), eri.identifier());
+    EXPECT_EQ(static_cast<const ErrorReport&>(*listener.reports[0]).text(), "No connection with server");
+}
+
+TEST_F(SimulatorLink, CancelStopsTheMeasurementThatRuns)
+{
+    SimulatorOptions options;
+    options.fast = false;
+    start(options);
+    RecordingListener listener;
+    SettingsTask settings = SimulatedInstrument::defaultSettings(simulator->instrument().model());
+    // Some 96 s of measuring.
+    settings.setPulseDelay(4000);
+    settings.setPulseSamples(200);
+    settings.setMinimumStackings(10);
+    settings.setMaximumStackings(10);
+    send(settings, listener);
+    ASSERT_TRUE(listener.waitForReports(1));
+    ASSERT_EQ(listener.reports[0]->type(), MessageType::Settings);
+    EXPECT_EQ(simulator->instrument().settings().pulseSamples(), 200);
+
+    QSignalSpy received(simulator.get(), &Simulator::s_taskReceived);
+    EriTask eri = eriTask();
+    send(eri, listener);
+    ASSERT_TRUE(received.wait(10000));
+    SpTask sp;
+    send(sp, listener);
+    CancelTask cancel;
+    send(cancel, listener);
+    ASSERT_TRUE(listener.waitForReports(4));
+
+    const auto text = [&](int index) {
+        return static_cast<const ErrorReport&>(*listener.reports[index]).text();
+    };
+    EXPECT_EQ(listener.reports[1]->identifier(), sp.identifier());
+    EXPECT_EQ(text(1), "The instrument is busy");
+    EXPECT_EQ(listener.reports[2]->identifier(), eri.identifier());
+    EXPECT_EQ(text(2), "Measurement cancelled");
+    EXPECT_EQ(listener.reports[3]->type(), MessageType::Cancel);
+    EXPECT_EQ(listener.reports[3]->identifier(), cancel.identifier());
 }

@@ -18,7 +18,8 @@
 bool electrodesTestedOrAccepted()
 {
     return !lastElectrodeTestResistances().isEmpty() ||
-           askYesNo(QCoreApplication::translate("MainWindow", "Can not find electrodes testing results. Continue?"));
+           askYesNo(QCoreApplication::translate("MainWindow",
+                                                "Can not find electrodes testing results. Continue?"));
 }
 
 namespace {
@@ -41,8 +42,9 @@ void openSessionMenu(MainWindow& window)
     using Menu = SSessionMenuCentralWidget;
     auto* menu = window.open<Menu, WelcomeCentralWidget>();
     window.route<SInstrumentStatusCentralWidget>(menu, &Menu::s_instrumentStatus);
-    window.route(menu, &Menu::s_startEriSession,
-                 [](MainWindow& window) { openEriSessionWizard(window, SEriSessionWizardCentralWidget::Start); });
+    window.route(menu, &Menu::s_startEriSession, [](MainWindow& window) {
+        openEriSessionWizard(window, SEriSessionWizardCentralWidget::Start);
+    });
     window.route(menu, &Menu::s_continueEriSession, [](MainWindow& window) {
         openEriSessionWizard(window, SEriSessionWizardCentralWidget::Continue);
     });

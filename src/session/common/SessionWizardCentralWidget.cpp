@@ -7,8 +7,9 @@
 #include "session/common/settings/SSettingsDialog.h"
 #include "widgets/dialogs/MsgBox.h"
 
-SessionWizardCentralWidget::SessionWizardCentralWidget(const QString& title, int mode, const FileKind& schedules,
-                                                       const FileKind& sessions, QWidget* parent)
+SessionWizardCentralWidget::SessionWizardCentralWidget(const QString& title, int mode,
+                                                       const FileKind& schedules, const FileKind& sessions,
+                                                       QWidget* parent)
     : FileListCentralWidget(title, mode == Start ? schedules : sessions, parent)
     , m_mode(mode)
 {
@@ -47,7 +48,8 @@ bool SessionWizardCentralWidget::isConnectedInstrument(const QString& instrument
     const QString connected = connectedInstrument()->name();
     if (instrumentName == connected)
         return true;
-    showMessage(tr("Can not continue %1 instrument session with %2 instrument").arg(instrumentName, connected));
+    showMessage(
+        tr("Can not continue %1 instrument session with %2 instrument").arg(instrumentName, connected));
     return false;
 }
 

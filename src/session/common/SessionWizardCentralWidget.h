@@ -17,8 +17,8 @@ public:
 
 protected:
     /// `title` is translated; the file kinds are those listed in each mode.
-    SessionWizardCentralWidget(const QString& title, int mode, const FileKind& schedules, const FileKind& sessions,
-                               QWidget* parent);
+    SessionWizardCentralWidget(const QString& title, int mode, const FileKind& schedules,
+                               const FileKind& sessions, QWidget* parent);
 
     int mode() const { return m_mode; }
 

@@ -17,7 +17,8 @@ SEriSessionCentralWidget::SEriSessionCentralWidget(const QString& fileName, cons
     m_eriWidget = new SEriWidget(eriData);
     m_statisticsWidget = new SStatisticsWidget();
     m_settingsWidget = new SSettingsWidget(info.eriSettings(), true, false, true, false);
-    m_electrodesWidget = new SElectrodesWidget(info.hubsElectrodesPositions(), info.hubsElectrodesResistances());
+    m_electrodesWidget =
+        new SElectrodesWidget(info.hubsElectrodesPositions(), info.hubsElectrodesResistances());
     m_instrumentStatusWidget = new SInstrumentStatusWidget();
     m_miscWidget = new SMiscWidget();
     m_miscWidget->setInstrumentName(info.instrumentName());

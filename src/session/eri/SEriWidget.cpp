@@ -69,10 +69,10 @@ SEriWidget::SEriWidget(const SEriData& eriData, QWidget* parent)
     styleLabel(m_inputDataTextLabel, true, false, Qt::AlignCenter, blueBrush.color());
 
     const QString unit(" [%1]");
-    m_outputDataTableWidget = new DataTableWidget(
-        {"A - B", tr("Current") + unit.arg(tr("mA")), tr("Voltage") + unit.arg(tr("V")),
-         tr("Power") + unit.arg(tr("W")), tr("Resistance") + unit.arg(tr("Ohm"))},
-        redBrush.color(), 1, true, 0);
+    m_outputDataTableWidget =
+        new DataTableWidget({"A - B", tr("Current") + unit.arg(tr("mA")), tr("Voltage") + unit.arg(tr("V")),
+                             tr("Power") + unit.arg(tr("W")), tr("Resistance") + unit.arg(tr("Ohm"))},
+                            redBrush.color(), 1, true, 0);
     m_inputDataTableWidget = new DataTableWidget(
         {"M - N", tr("Channel"), tr("Voltage") + unit.arg(tr("mV")),
          tr("Resistivity") + QString(" [%1*%2]").arg(tr("Ohm"), tr("m")),
@@ -122,7 +122,13 @@ void SEriWidget::setEriSettings(const SEriSettings& eriSettings)
 void SEriWidget::setHeld(bool held)
 {
     m_held = held;
-    if (!held && m_running && !m_awaitingEri && !m_ended)
+    if (!m_awaitingEri)
+        chainNextStep();
+}
+
+void SEriWidget::chainNextStep()
+{
+    if (m_running && !m_cancelling && !m_held && !m_ended)
         m_chainTimer->start();
 }
 
@@ -136,6 +142,7 @@ void SEriWidget::end()
 void SEriWidget::setRunning(bool running)
 {
     m_running = running;
+    m_cancelling = false;
     m_listWidget->setEnabled(!running);
     m_startPushButton->setVisible(!running);
     m_cancelPushButton->setVisible(running);
@@ -162,20 +169,17 @@ void SEriWidget::on_startPushButtonClicked()
 {
     m_chainTimer->stop();
     // One measurement at a time: a second task would have its answer stored under the wrong step.
-    if (m_awaitingEri || m_ended)
+    if (m_awaitingEri || m_cancelling || m_ended)
+        return;
+    // Held while running: setHeld(false) takes the loop up again where it stands.
+    if (m_held)
         return;
     if (m_eriData.inputEriData().isEmpty()) {
         setRunning(false);
-        if (m_held)
-            return;
         if (askYesNo(tr("Session completed. Open data in processing window?")))
             emit s_quickProcessing(m_eriData);
         else
             emit s_completed();
-        return;
-    }
-    if (m_held) {
-        setRunning(true);
         return;
     }
     setRunning(true);
@@ -215,8 +219,7 @@ void SEriWidget::onEriReport(const EriReport& report)
     m_listWidget->scrollToItem(m_listWidget->currentItem());
     updateProgress();
     requestAutoSave();
-    if (m_running && !m_held && !m_ended)
-        m_chainTimer->start();
+    chainNextStep();
 }
 
 void SEriWidget::requestAutoSave()
@@ -291,6 +294,7 @@ void SEriWidget::askFailure()
 void SEriWidget::on_cancelPushButtonClicked()
 {
     m_chainTimer->stop();
+    m_cancelling = true;
     m_cancelPushButton->setEnabled(false);
     // The answer of the running measurement is not wanted any more.
     STaskManager::instance()->removeListener(this);
@@ -330,10 +334,9 @@ void SEriWidget::showUnit(int index)
 
     const float current = processed.averageOutputCurrentPulseSample();
     const float voltage = processed.averageOutputVoltagePulseSample();
-    m_outputDataTableWidget->setValues({pairText(input.abx()), fixed(double(current), 3),
-                                        fixed(double(voltage / 1000), 0),
-                                        fixed(double(current * voltage / 1000000), 0),
-                                        fixed(double(voltage / current), 0)});
+    m_outputDataTableWidget->setValues(
+        {pairText(input.abx()), fixed(double(current), 3), fixed(double(voltage / 1000), 0),
+         fixed(double(current * voltage / 1000000), 0), fixed(double(voltage / current), 0)});
 
     QStringList texts;
     const QMap<quint8, float>& voltages = processed.channelsAverageInputVoltagePulseSamples();

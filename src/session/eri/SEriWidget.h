@@ -71,6 +71,7 @@ private:
     void askFailure();
     void showUnit(int index);
     void requestAutoSave();
+    void chainNextStep();
 
     SEriData m_eriData;
     DataTableWidget* m_outputDataTableWidget;
@@ -80,6 +81,7 @@ private:
     QTimer* m_chainTimer;                        ///< Sends the next step once the event loop is free.
     bool m_running = false;
     bool m_awaitingEri = false; ///< An Eri task is out and its answer not yet in.
+    bool m_cancelling = false;  ///< Cancel was pressed; no step is sent until the instrument has stopped.
     bool m_held = false;
     bool m_ended = false;
 };

@@ -2,7 +2,8 @@
 #include "core/SettingsStore.h"
 #include "link/protocol/STaskManager.h"
 #include "session/common/electrodes/SConfigureDialog.h"
-#include "session/common/electrodes/SElectrodesTables.h"
+#include "session/common/electrodes/SElectrodesPositionsWidget.h"
+#include "session/common/electrodes/SElectrodesTestInfoWidget.h"
 #include "session/common/electrodes/SEnabledElectrodesDialog.h"
 #include "session/data/LastElectrodeTest.h"
 #include "support/Operator.h"
@@ -172,7 +173,8 @@ TEST(EnabledElectrodes, ConfiguresACableUpToTheResistanceLimit)
     EXPECT_EQ(SettingsStore("SConfigureDialog").value("m_resistanceDoubleSpinBox").toDouble(), 5.0);
 
     user.expect<SConfigureDialog>([](SConfigureDialog& configure) {
-        EXPECT_EQ(child<QDoubleSpinBox>(configure, "m_resistanceDoubleSpinBox").value(), 5.0) << "as it was left";
+        EXPECT_EQ(child<QDoubleSpinBox>(configure, "m_resistanceDoubleSpinBox").value(), 5.0)
+            << "as it was left";
         child<QCheckBox>(configure, "m_resistanceCheckBox").setChecked(false);
         click(configure, "m_okPushButton");
     });

@@ -13,7 +13,6 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QSignalSpy>
-
 #include <qwt_plot.h>
 #include <qwt_plot_intervalcurve.h>
 
@@ -169,7 +168,8 @@ TEST(SettingsDialog, ResetLeavesTheSampleRateAndTakesTheFirstCoefficient)
     choose(dialog, "m_sampleRateComboBox", "60");
     choose(dialog, "m_pulseSamplesComboBox", "30");
     child<QCheckBox>(dialog, "m_kr7700tCheckBox").click();
-    EXPECT_FALSE(child(dialog, "m_outputVoltageComboBox").isEnabled()) << "the external transmitter has its own";
+    EXPECT_FALSE(child(dialog, "m_outputVoltageComboBox").isEnabled())
+        << "the external transmitter has its own";
     Operator user;
     user.expectMessage("Reset to defaults?", QMessageBox::Yes);
     click(dialog, "m_resetPushButton");

@@ -5,7 +5,6 @@
 
 #include <QComboBox>
 #include <QLabel>
-
 #include <qwt_plot.h>
 #include <qwt_plot_intervalcurve.h>
 #include <qwt_scale_div.h>
@@ -143,7 +142,8 @@ TEST(SignalsWidget, KeepsTheQuantityFromOneMeasurementToTheNext)
     SRawOutputEriDataUnit other = raw();
     other.setChannelsInputVoltagePulseSamples({{5, {{1, 2}}}});
     widget.setData(other, {}, settings(true));
-    EXPECT_EQ(view.currentText(), "Input voltage [mV] - channel  6") << "the first channel of a unit without it";
+    EXPECT_EQ(view.currentText(), "Input voltage [mV] - channel  6")
+        << "the first channel of a unit without it";
     const QVector<QwtIntervalSample> block = samplesOf(widget.rawDataPlotWidget()->pulseCurves()[0]);
     EXPECT_FLOAT_EQ(float(block[2].value), 1016.666666F) << "16.67 ms steps at 60 samples per second";
 

@@ -1,3 +1,4 @@
+#include "core/Hubs.h"
 #include "link/protocol/STaskManager.h"
 #include "link/ui/SErrorDialog.h"
 #include "session/common/SFailureDialog.h"
@@ -128,8 +129,8 @@ TEST(FailureDialog, SaysStopUnlessAnotherChoiceWasMade)
 
 TEST(InstrumentStatus, MapsSupplyVoltagesToLevels)
 {
-    const std::pair<float, int> cases[] = {{12.61F, 5}, {12.6F, 4}, {12.3F, 4}, {11.9F, 3},
-                                           {11.5F, 2}, {11.05F, 1}, {11.0F, 0}, {0, 0}};
+    const std::pair<float, int> cases[] = {{12.61F, 5}, {12.6F, 4},  {12.3F, 4}, {11.9F, 3},
+                                           {11.5F, 2},  {11.05F, 1}, {11.0F, 0}, {0, 0}};
     for (const auto& [volts, level] : cases)
         EXPECT_EQ(SInstrumentStatusWidget::batteryLevel(volts), level) << volts;
 }
@@ -155,8 +156,34 @@ TEST(InstrumentStatus, ShowsTheSuppliesOfTheInstrumentAndSwitchesCharging)
     EXPECT_EQ(link.receivedCount(MessageType::Command), 1);
 
     link.simulator().dropLinks();
-    ASSERT_TRUE(waitUntil([&] { return !bars[0]->isTextVisible(); }, 15000)) << "a lost link empties the column";
+    ASSERT_TRUE(waitUntil([&] { return !bars[0]->isTextVisible(); }, 15000))
+        << "a lost link empties the column";
     EXPECT_TRUE(buttons[0]->text().isEmpty());
+}
+
+TEST(InstrumentStatus, EmptiesTheColumnOfAHubThatDoesNotAnswer)
+{
+    SimulatedLink link("Elvor"); // only the main unit answers
+    ASSERT_TRUE(link.isConnected());
+    Hubs::instance()->setCount(2);
+    SInstrumentStatusWidget widget;
+    Hubs::instance()->setCount(1);
+    widget.show();
+    const QList<QProgressBar*> bars = widget.findChildren<QProgressBar*>();
+    ASSERT_EQ(bars.size(), 4) << "two columns";
+    const QList<QPushButton*> buttons = widget.findChildren<QPushButton*>();
+    ASSERT_EQ(buttons.size(), 2);
+    ASSERT_TRUE(waitUntil([&] { return !buttons[0]->text().isEmpty(); }));
+    const auto* hub1External = bars[0];
+    const auto* hub1Internal = bars[1];
+    EXPECT_TRUE(hub1External->isTextVisible());
+    if (buttons[0]->text() == "ON") {
+        EXPECT_FALSE(hub1Internal->isTextVisible()) << "not shown while the battery charges";
+    }
+    EXPECT_FALSE(bars[2]->isTextVisible());
+    EXPECT_FALSE(bars[3]->isTextVisible());
+    EXPECT_TRUE(buttons[1]->text().isEmpty());
+    EXPECT_TRUE(buttons[1]->isEnabled());
 }
 
 TEST(MiscWidget, ListsTheErrorsAndOpensTheChosenOne)
@@ -189,7 +216,8 @@ TEST(GpsDataWidget, ShowsAndCopiesAFix)
 {
     SGpsDataWidget widget;
     widget.show();
-    EXPECT_EQ(child<QLabel>(widget, "m_latitudeTextLabel").text(), QString("Latitude [%1]:").arg(QChar(0x00B0)));
+    EXPECT_EQ(child<QLabel>(widget, "m_latitudeTextLabel").text(),
+              QString("Latitude [%1]:").arg(QChar(0x00B0)));
     QGeoPositionInfo fix(QGeoCoordinate(55.75, 37.6, 150), QDateTime(QDate(2026, 5, 4), QTime(10, 20, 30)));
     widget.setGeoPosition(fix);
     click(widget, "m_copyPushButton");

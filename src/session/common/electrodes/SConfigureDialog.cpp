@@ -14,7 +14,8 @@ constexpr double ohmsPerKiloohm = 1000;
 } // namespace
 
 SConfigureDialog::SConfigureDialog(quint8 hubs, const QString& cable1Caption, const QString& cable2Caption,
-                                   const QString& remoteElectrodesCaption, bool showResistance, QWidget* parent)
+                                   const QString& remoteElectrodesCaption, bool showResistance,
+                                   QWidget* parent)
     : QDialog(parent)
 {
     setupUi(this);
@@ -34,7 +35,9 @@ SConfigureDialog::SConfigureDialog(quint8 hubs, const QString& cable1Caption, co
     m_resistanceDoubleSpinBox->setVisible(showResistance);
     setUpFixedDialog(this);
     m_resistanceDoubleSpinBox->setValue(
-        SettingsStore(storeName).value(m_resistanceDoubleSpinBox->objectName(), m_resistanceDoubleSpinBox->value()).toDouble());
+        SettingsStore(storeName)
+            .value(m_resistanceDoubleSpinBox->objectName(), m_resistanceDoubleSpinBox->value())
+            .toDouble());
 
     connect(m_helpToolButton, &QToolButton::clicked, this, [] { showHelp("SConfigureDialog"); });
     connect(m_okPushButton, &QPushButton::clicked, this, &SConfigureDialog::accept);
@@ -42,11 +45,13 @@ SConfigureDialog::SConfigureDialog(quint8 hubs, const QString& cable1Caption, co
 
 float SConfigureDialog::maximumResistance() const
 {
-    return m_resistanceCheckBox->isChecked() ? float(m_resistanceDoubleSpinBox->value() * ohmsPerKiloohm) : FLT_MAX;
+    return m_resistanceCheckBox->isChecked() ? float(m_resistanceDoubleSpinBox->value() * ohmsPerKiloohm)
+                                             : FLT_MAX;
 }
 
 void SConfigureDialog::accept()
 {
-    SettingsStore(storeName).setValue(m_resistanceDoubleSpinBox->objectName(), m_resistanceDoubleSpinBox->value());
+    SettingsStore(storeName).setValue(m_resistanceDoubleSpinBox->objectName(),
+                                      m_resistanceDoubleSpinBox->value());
     QDialog::accept();
 }

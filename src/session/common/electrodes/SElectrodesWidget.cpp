@@ -1,11 +1,13 @@
 #include "session/common/electrodes/SElectrodesWidget.h"
 
-#include "session/common/electrodes/SElectrodesTables.h"
+#include "session/common/electrodes/SElectrodesPositionsWidget.h"
+#include "session/common/electrodes/SElectrodesTestInfoWidget.h"
 #include "widgets/Style.h"
 #include "widgets/dialogs/HelpDialog.h"
 
 SElectrodesWidget::SElectrodesWidget(const HubsElectrodes<QVector3D>& hubsElectrodesPositions,
-                                     const HubsElectrodesResistances& hubsElectrodesResistances, QWidget* parent)
+                                     const HubsElectrodesResistances& hubsElectrodesResistances,
+                                     QWidget* parent)
     : QWidget(parent)
 {
     setupUi(this);

@@ -1,7 +1,7 @@
 #include "session/common/electrodes/SEnabledElectrodesDialog.h"
 
-#include "link/protocol/STaskManager.h"
 #include "core/Hubs.h"
+#include "link/protocol/STaskManager.h"
 #include "models/Instrument.h"
 #include "session/common/electrodes/SConfigureDialog.h"
 #include "session/data/LastElectrodeTest.h"

@@ -15,10 +15,10 @@
 
 namespace {
 
-constexpr int defaultMinimumStackingsIndex = 2; // "3"
-constexpr int defaultMaximumStackingsIndex = 4; // "5"
+constexpr int defaultMinimumStackingsIndex = 2;       // "3"
+constexpr int defaultMaximumStackingsIndex = 4;       // "5"
 constexpr int defaultCoefficientOfVariationIndex = 1; // "0.5"
-constexpr int resetCoefficientOfVariationIndex = 0; // "0.1"
+constexpr int resetCoefficientOfVariationIndex = 0;   // "0.1"
 constexpr int stackingsCount = 10;
 const float coefficientsOfVariation[] = {0.1F, 0.5F, 1.0F, 5.0F};
 constexpr float millivoltsPerVolt = 1000;
@@ -88,12 +88,12 @@ SSettingsDialog::SSettingsDialog(const Instrument* instrument, bool showResistiv
     fillChoices(fixedSampling);
     updateTiming();
 
-    for (QWidget* widget : std::initializer_list<QWidget*>{m_pulseDelayPixmapLabel, m_pulseDelayTextLabel,
-                            m_pulseDelayComboBox, m_pulseSamplesPixmapLabel, m_pulseSamplesTextLabel,
-                            m_pulseSamplesComboBox, m_pulseSamplesDurationLabel, m_pauseDelayPixmapLabel,
-                            m_pauseDelayTextLabel, m_pauseDelayComboBox, m_pauseSamplesPixmapLabel,
-                            m_pauseSamplesTextLabel, m_pauseSamplesComboBox, m_pauseSamplesDurationLabel,
-                            m_timingPlotWidget})
+    for (QWidget* widget : std::initializer_list<QWidget*>{
+             m_pulseDelayPixmapLabel, m_pulseDelayTextLabel, m_pulseDelayComboBox, m_pulseSamplesPixmapLabel,
+             m_pulseSamplesTextLabel, m_pulseSamplesComboBox, m_pulseSamplesDurationLabel,
+             m_pauseDelayPixmapLabel, m_pauseDelayTextLabel, m_pauseDelayComboBox, m_pauseSamplesPixmapLabel,
+             m_pauseSamplesTextLabel, m_pauseSamplesComboBox, m_pauseSamplesDurationLabel,
+             m_timingPlotWidget})
         widget->setVisible(showResistivityIp);
     m_tabWidget->setTabVisible(m_tabWidget->indexOf(m_transmitterReceiverTab), showResistivityIp);
     m_selfPotentialSamplesTextLabel->setVisible(showSelfPotential);
@@ -106,7 +106,8 @@ SSettingsDialog::SSettingsDialog(const Instrument* instrument, bool showResistiv
     connect(m_okPushButton, &QPushButton::clicked, this, &SSettingsDialog::send);
     for (QComboBox* comboBox : {m_sampleRateComboBox, m_pulseDelayComboBox, m_pulseSamplesComboBox,
                                 m_pauseDelayComboBox, m_pauseSamplesComboBox})
-        connect(comboBox, qOverload<int>(&QComboBox::currentIndexChanged), this, &SSettingsDialog::updateTiming);
+        connect(comboBox, qOverload<int>(&QComboBox::currentIndexChanged), this,
+                &SSettingsDialog::updateTiming);
 }
 
 QString SSettingsDialog::storeName() const
@@ -140,7 +141,8 @@ void SSettingsDialog::fillChoices(bool fixedSampling)
 
     m_kr7700tAvailable = !m_wellLogging && m_instrument->supportsKr7700t();
     m_kr7700tCheckBox->setEnabled(m_kr7700tAvailable);
-    m_kr7700tCheckBox->setChecked(m_kr7700tAvailable && store.value(m_kr7700tCheckBox->objectName()).toBool());
+    m_kr7700tCheckBox->setChecked(m_kr7700tAvailable &&
+                                  store.value(m_kr7700tCheckBox->objectName()).toBool());
     applyKr7700tRule();
 
     for (int i = 1; i <= stackingsCount; ++i) {
@@ -200,7 +202,8 @@ void SSettingsDialog::send()
 {
     m_helpToolButton->setEnabled(false);
     m_okPushButton->setEnabled(false);
-    if (m_maximumStackingsComboBox->currentText().toInt() < m_minimumStackingsComboBox->currentText().toInt()) {
+    if (m_maximumStackingsComboBox->currentText().toInt() <
+        m_minimumStackingsComboBox->currentText().toInt()) {
         const int minimum = m_minimumStackingsComboBox->currentIndex();
         m_minimumStackingsComboBox->setCurrentIndex(m_maximumStackingsComboBox->currentIndex());
         m_maximumStackingsComboBox->setCurrentIndex(minimum);
@@ -244,7 +247,8 @@ void SSettingsDialog::saveIndices()
     for (QComboBox* comboBox :
          {m_coefficientOfVariationComboBox, m_maximumOutputPowerComboBox, m_maximumStackingsComboBox,
           m_minimumStackingsComboBox, m_outputVoltageComboBox, m_pauseDelayComboBox, m_pauseSamplesComboBox,
-          m_pulseDelayComboBox, m_pulseSamplesComboBox, m_sampleRateComboBox, m_selfPotentialSamplesComboBox}) {
+          m_pulseDelayComboBox, m_pulseSamplesComboBox, m_sampleRateComboBox,
+          m_selfPotentialSamplesComboBox}) {
         if (!(m_wellLogging && comboBox == m_outputVoltageComboBox))
             store.setValue(comboBox->objectName(), comboBox->currentIndex());
     }

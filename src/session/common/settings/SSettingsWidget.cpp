@@ -8,8 +8,9 @@
 #include "widgets/Style.h"
 #include "widgets/dialogs/HelpDialog.h"
 
-SSettingsWidget::SSettingsWidget(const SEriSettings& eriSettings, bool showResistivityIp, bool showSelfPotential,
-                                 bool fixedSampling, bool wellLogging, QWidget* parent)
+SSettingsWidget::SSettingsWidget(const SEriSettings& eriSettings, bool showResistivityIp,
+                                 bool showSelfPotential, bool fixedSampling, bool wellLogging,
+                                 QWidget* parent)
     : QWidget(parent)
     , m_eriSettings(eriSettings)
     , m_timingPlotWidget(new STimingPlotWidget())
@@ -19,9 +20,9 @@ SSettingsWidget::SSettingsWidget(const SEriSettings& eriSettings, bool showResis
     , m_wellLogging(wellLogging)
 {
     setupUi(this);
-    for (QLabel* label : {m_sampleRateLabel, m_selfPotentialSamplesLabel, m_pulseDelayLabel, m_pulseSamplesLabel,
-                          m_pauseDelayLabel, m_pauseSamplesLabel, m_outputVoltageLabel, m_maximumOutputPowerLabel,
-                          m_stackingsLabel, m_coefficientOfVariationLabel})
+    for (QLabel* label : {m_sampleRateLabel, m_selfPotentialSamplesLabel, m_pulseDelayLabel,
+                          m_pulseSamplesLabel, m_pauseDelayLabel, m_pauseSamplesLabel, m_outputVoltageLabel,
+                          m_maximumOutputPowerLabel, m_stackingsLabel, m_coefficientOfVariationLabel})
         styleLabel(label, true, false, Qt::AlignCenter, Qt::transparent);
     m_kr7700tCheckBox->setEnabled(false);
     m_timingPlotLayout->addWidget(m_timingPlotWidget);
@@ -31,10 +32,11 @@ SSettingsWidget::SSettingsWidget(const SEriSettings& eriSettings, bool showResis
     m_pauseSamplesPixmapLabel->setPixmap(colorSwatch(redCrossHatchBrush));
     showSettings();
 
-    for (QWidget* widget : std::initializer_list<QWidget*>{m_pulseDelayPixmapLabel, m_pulseDelayTextLabel, m_pulseDelayLabel,
-          m_pulseSamplesPixmapLabel, m_pulseSamplesTextLabel, m_pulseSamplesLabel, m_pauseDelayPixmapLabel,
-          m_pauseDelayTextLabel, m_pauseDelayLabel, m_pauseSamplesPixmapLabel, m_pauseSamplesTextLabel,
-          m_pauseSamplesLabel, m_timingPlotWidget})
+    for (QWidget* widget : std::initializer_list<QWidget*>{
+             m_pulseDelayPixmapLabel, m_pulseDelayTextLabel, m_pulseDelayLabel, m_pulseSamplesPixmapLabel,
+             m_pulseSamplesTextLabel, m_pulseSamplesLabel, m_pauseDelayPixmapLabel, m_pauseDelayTextLabel,
+             m_pauseDelayLabel, m_pauseSamplesPixmapLabel, m_pauseSamplesTextLabel, m_pauseSamplesLabel,
+             m_timingPlotWidget})
         widget->setVisible(showResistivityIp);
     m_selfPotentialSamplesTextLabel->setVisible(showSelfPotential);
     m_selfPotentialSamplesLabel->setVisible(showSelfPotential);
@@ -63,14 +65,18 @@ void SSettingsWidget::showSettings()
                                      .arg(samplesDuration(settings.pauseSamples(), rate))
                                      .arg(tr("msec")));
     m_outputVoltageLabel->setText(QString::number(double(settings.outputVoltage() / 1000.0F), 'f', 0));
-    m_maximumOutputPowerLabel->setText(QString::number(double(settings.maximumOutputPower() / 1000000.0F), 'f', 0));
-    m_stackingsLabel->setText(QString("%1 ... %2").arg(settings.minimumStackings()).arg(settings.maximumStackings()));
-    m_coefficientOfVariationLabel->setText(QString::number(double(settings.coefficientOfVariation()), 'f', 1));
+    m_maximumOutputPowerLabel->setText(
+        QString::number(double(settings.maximumOutputPower() / 1000000.0F), 'f', 0));
+    m_stackingsLabel->setText(
+        QString("%1 ... %2").arg(settings.minimumStackings()).arg(settings.maximumStackings()));
+    m_coefficientOfVariationLabel->setText(
+        QString::number(double(settings.coefficientOfVariation()), 'f', 1));
 
     // The external transmitter has its own voltage and power.
     m_kr7700tCheckBox->setChecked(settings.kr7700t());
-    for (QWidget* widget : std::initializer_list<QWidget*>{m_outputVoltageTextLabel, m_outputVoltageLabel, m_maximumOutputPowerTextLabel,
-                            m_maximumOutputPowerLabel})
+    for (QWidget* widget :
+         std::initializer_list<QWidget*>{m_outputVoltageTextLabel, m_outputVoltageLabel,
+                                         m_maximumOutputPowerTextLabel, m_maximumOutputPowerLabel})
         widget->setVisible(!settings.kr7700t());
 }
 

@@ -4,7 +4,6 @@
 #include "widgets/PlotStyle.h"
 
 #include <QVBoxLayout>
-
 #include <qwt_plot.h>
 #include <qwt_plot_intervalcurve.h>
 

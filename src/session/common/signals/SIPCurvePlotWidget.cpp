@@ -6,7 +6,6 @@
 
 #include <QLabel>
 #include <QVBoxLayout>
-
 #include <qwt_plot.h>
 #include <qwt_plot_intervalcurve.h>
 

@@ -2,7 +2,6 @@
 
 #include <QVector>
 #include <QWidget>
-
 #include <qwt_samples.h>
 
 class QwtPlot;

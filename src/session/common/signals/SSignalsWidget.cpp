@@ -11,8 +11,8 @@
 
 namespace {
 
-constexpr float periodAt50 = 20.0F;        // ms
-constexpr float periodAt60 = 16.666666F;   // ms
+constexpr float periodAt50 = 20.0F;      // ms
+constexpr float periodAt60 = 16.666666F; // ms
 constexpr float millivoltsPerVolt = 1000;
 
 QwtInterval towardsZero(double value)
@@ -88,9 +88,10 @@ void SSignalsWidget::setData(const SRawOutputEriDataUnit& raw, const SDynamicOut
     addEntry(tr("Output voltage") + QString(" [%1]").arg(tr("V")), OutputVoltage);
     const ChannelSampleStacks& channels = raw.channelsInputVoltagePulseSamples();
     for (auto channel = channels.keyBegin(); channel != channels.keyEnd(); ++channel) {
-        addEntry(tr("Input voltage") +
-                     QString(" [%1] - %2 %3").arg(tr("mV"), tr("channel")).arg(*channel + 1, 2, 10, QChar(' ')),
-                 *channel);
+        addEntry(
+            tr("Input voltage") +
+                QString(" [%1] - %2 %3").arg(tr("mV"), tr("channel")).arg(*channel + 1, 2, 10, QChar(' ')),
+            *channel);
     }
     connect(m_viewComboBox, qOverload<int>(&QComboBox::currentIndexChanged), this,
             &SSignalsWidget::on_viewChanged);
@@ -141,7 +142,8 @@ void SSignalsWidget::on_viewChanged(int index)
         for (int i = 0; i < count; ++i) {
             float time = float(quint32(stamps[i]));
             earliest = std::min(earliest, time);
-            const QVector<QwtIntervalSample> samples = stepCurve(blocks[i], time, period, scale, &minimum, &maximum);
+            const QVector<QwtIntervalSample> samples =
+                stepCurve(blocks[i], time, period, scale, &minimum, &maximum);
             if (pulse)
                 m_rawDataPlotWidget->addPulseCurve(samples);
             else

@@ -88,7 +88,8 @@ void SInstrumentStatusWidget::setBatteryBar(QProgressBar* bar, float volts)
 
 void SInstrumentStatusWidget::resetHub(quint8 hub)
 {
-    for (QProgressBar* bar : {m_externalSupplyVoltageProgressBars[hub], m_internalSupplyVoltageProgressBars[hub]}) {
+    for (QProgressBar* bar :
+         {m_externalSupplyVoltageProgressBars[hub], m_internalSupplyVoltageProgressBars[hub]}) {
         setBatteryBar(bar, 0);
         bar->setTextVisible(false);
     }

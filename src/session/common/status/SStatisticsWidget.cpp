@@ -72,7 +72,8 @@ SStatisticsWidget::SStatisticsWidget(QWidget* parent)
             longest = caption;
     }
     m_captionTable->setMinimumWidth(textWidth(longest));
-    m_statisticsTable = new DataTableWidget({tr("Minimum"), tr("Median"), tr("Maximum")}, green, quantities, true, 0);
+    m_statisticsTable =
+        new DataTableWidget({tr("Minimum"), tr("Median"), tr("Maximum")}, green, quantities, true, 0);
     m_horizontalLayout->addWidget(m_captionTable);
     m_horizontalLayout->addWidget(m_statisticsTable);
 }
@@ -117,7 +118,9 @@ void SStatisticsWidget::updateTable()
     for (int i = 0; i < quantities; ++i) {
         const RunningStatistics& statistics = m_statistics[i];
         if (statistics.isEmpty()) {
-            texts << "-" << "-" << "-";
+            texts << "-"
+                  << "-"
+                  << "-";
             continue;
         }
         for (float value : {statistics.minimum(), statistics.median(), statistics.maximum()})

@@ -4,10 +4,10 @@
 #include "ui_SStatisticsWidget.h"
 
 #include <QWidget>
+#include <queue>
 
 #include <array>
 #include <functional>
-#include <queue>
 #include <vector>
 
 class DataTableWidget;

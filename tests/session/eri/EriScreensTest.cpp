@@ -1,0 +1,354 @@
+#include "EriFixture.h"
+#include "core/FileNamePrediction.h"
+#include "core/Settings.h"
+#include "link/protocol/STaskManager.h"
+#include "session/common/electrodes/SEnabledElectrodesDialog.h"
+#include "session/common/settings/SQuickSettingsDialog.h"
+#include "session/common/settings/SSettingsDialog.h"
+#include "session/data/LastElectrodeTest.h"
+#include "session/eri/SEriSessionCentralWidget.h"
+#include "session/eri/SEriSessionWizardCentralWidget.h"
+#include "session/eri/SEriWidget.h"
+#include "support/Sandbox.h"
+#include "widgets/DataTableWidget.h"
+#include "widgets/dialogs/MsgBox.h"
+#include "widgets/dialogs/SaveDialog.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QSignalSpy>
+#include <QTabWidget>
+
+namespace {
+
+const QString completion = "Session completed. Open data in processing window?";
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+SEriData readSession(const QString& path)
+{
+    SEriData data;
+    EXPECT_TRUE(readEriSession(path, data)) << qPrintable(path);
+    return data;
+}
+
+/// The screen's answers to leaving.
+struct Leaving
+{
+    explicit Leaving(SEriSessionCentralWidget& screen)
+    {
+        QObject::connect(&screen, &CentralWidget::s_centralWidgetClosed, [this] { ++closed; });
+    }
+    int closed = 0;
+};
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+/// The files the wizard lists.
+QStringList listed(const QWidget& wizard)
+{
+    QStringList items;
+    const auto& list = child<QListWidget>(wizard, "m_listWidget");
+    for (int i = 0; i < list.count(); ++i)
+        items.append(list.item(i)->text());
+    return items;
+}
+
+/// Opens `file` by a double click on its item.
+void openListed(QWidget& wizard, const QString& fileName)
+{
+    auto& list = child<QListWidget>(wizard, "m_listWidget");
+    for (int i = 0; i < list.count(); ++i) {
+        if (list.item(i)->text().endsWith('/' + fileName)) {
+            emit list.itemDoubleClicked(list.item(i));
+            return;
+        }
+    }
+    ADD_FAILURE() << "not listed: " << qPrintable(fileName);
+}
+
+} // namespace
+
+TEST_F(EriSessionTest, LeavingWithoutSavingStillWritesTheAutosave)
+{
+    SEriSessionCentralWidget screen({}, exampleSession(2));
+    screen.show();
+    Leaving leaving(screen);
+    user.expectMessage("Save current session?", QMessageBox::Cancel);
+    screen.close();
+    EXPECT_EQ(leaving.closed, 0);
+    user.expectMessage("Save current session?", QMessageBox::No);
+    screen.close();
+    EXPECT_EQ(leaving.closed, 1);
+    EXPECT_EQ(inputs(readSession("sessions/AutoSave.erises").inputEriData()),
+              inputs(exampleSession(2).inputEriData()));
+}
+
+TEST_F(EriSessionTest, AFailedAutosaveIsSilentAndKeepsThePreviousOne)
+{
+    SEriSessionCentralWidget screen({}, exampleSession(2));
+    screen.autoSave();
+    const QByteArray previous = fileBytes("sessions/AutoSave.erises");
+    ASSERT_FALSE(previous.isEmpty());
+    SEriSessionCentralWidget longer({}, exampleSession());
+    {
+        const FileSizeLimit full(previous.size());
+        longer.autoSave(); // no dialog is expected
+    }
+    EXPECT_EQ(fileBytes("sessions/AutoSave.erises"), previous);
+}
+
+TEST_F(EriSessionTest, LeavingWhileAStepIsMeasuredDropsItsLateAnswer)
+{
+    link.reset();
+    SimulatorOptions options = SimulatedLink::fastOptions("Bovra");
+    options.fast = false;
+    link = std::make_unique<SimulatedLink>(options);
+    ASSERT_TRUE(link->isConnected());
+    SEriSessionCentralWidget screen({}, exampleSession(3));
+    screen.show();
+    Leaving leaving(screen);
+    click(screen, "m_startPushButton");
+    ASSERT_TRUE(waitUntil([&] { return link->receivedCount(MessageType::Eri) == 1; }));
+    user.expectMessage("Save current session?", QMessageBox::No);
+    screen.close();
+    EXPECT_EQ(leaving.closed, 1);
+    QSignalSpy replied(&link->simulator(), &Simulator::s_replied);
+    ASSERT_TRUE(waitUntil([&] { return !replied.isEmpty(); })) << "the instrument finishes the step";
+    settle();
+    EXPECT_TRUE(screen.eriData().outputEriData().isEmpty()) << "the answer came after the file was written";
+    EXPECT_EQ(link->receivedCount(MessageType::Cancel), 0) << "leaving does not stop the instrument";
+    EXPECT_EQ(link->receivedCount(MessageType::Eri), 1);
+}
+
+TEST_F(EriSessionTest, SavesUnderTheContinuedNameAndCountsOnFromIt)
+{
+    Settings::instance()->setFileNamePrediction(true);
+    const SEriData session = exampleSession(2);
+    ASSERT_TRUE(writeEriSession("sessions/Line1.5.erises", SEriData()));
+    SEriSessionCentralWidget screen("Line1.5", session);
+    screen.show();
+    Leaving leaving(screen);
+    user.expectMessage("Save current session?", QMessageBox::Yes);
+    user.expect<SaveDialog>([](SaveDialog& dialog) {
+        EXPECT_EQ(child<QLineEdit>(dialog, "m_lineEdit").text(), "Line1.5");
+        click(dialog, "m_okPushButton");
+    });
+    user.expectMessage("Overwrite existing file?", QMessageBox::Yes);
+    user.expectMessage("File saved");
+    screen.close();
+    EXPECT_EQ(leaving.closed, 1);
+    EXPECT_EQ(inputs(readSession("sessions/Line1.5.erises").inputEriData()), inputs(session.inputEriData()));
+    EXPECT_EQ(predictFileName(".erises"), "Line1.6");
+    Settings::instance()->setFileNamePrediction(false);
+}
+
+TEST_F(EriSessionTest, AFailedSaveKeepsTheScreenAndTheOldFile)
+{
+    const QByteArray old = "an older session";
+    writeFile("sessions/Line3.erises", old);
+    SEriSessionCentralWidget screen("Line3", exampleSession());
+    screen.show();
+    Leaving leaving(screen);
+    user.expectMessage("Save current session?", QMessageBox::Yes);
+    user.expectSave("Line3");
+    user.expectMessage("Overwrite existing file?", QMessageBox::Yes);
+    user.expect<MsgBox>([](MsgBox& box) {
+        EXPECT_NE(box.text(), "File saved");
+        box.accept();
+    });
+    {
+        const FileSizeLimit full(100);
+        screen.close();
+    }
+    EXPECT_EQ(leaving.closed, 0);
+    EXPECT_EQ(fileBytes("sessions/Line3.erises"), old);
+
+    user.expectMessage("Save current session?", QMessageBox::Yes);
+    user.expectSave("Line3");
+    user.expectMessage("Overwrite existing file?", QMessageBox::Yes);
+    user.expectMessage("File saved");
+    screen.close();
+    EXPECT_EQ(leaving.closed, 1) << "nothing was lost from memory";
+    EXPECT_EQ(readSession("sessions/Line3.erises").inputEriData().size(),
+              exampleSession().inputEriData().size());
+}
+
+TEST_F(EriSessionTest, ACompletedSessionGoesStraightToTheSaveDialog)
+{
+    SEriSessionCentralWidget screen({}, exampleSession(2));
+    screen.show();
+    Leaving leaving(screen);
+    user.expectMessage(completion, QMessageBox::No);
+    user.expect<SaveDialog>([](SaveDialog& dialog) { dialog.reject(); });
+    click(screen, "m_startPushButton");
+    ASSERT_TRUE(waitUntil([&] { return user.isDone(); }));
+    EXPECT_EQ(leaving.closed, 0) << "the save dialog was cancelled";
+    user.expectMessage("Save current session?", QMessageBox::No);
+    screen.close();
+    EXPECT_EQ(leaving.closed, 1);
+    EXPECT_EQ(readSession("sessions/AutoSave.erises").outputEriData().size(), 2);
+}
+
+TEST_F(EriSessionTest, MeasuringWaitsWhileTheLeavingQuestionsAreOpen)
+{
+    SEriSessionCentralWidget screen({}, exampleSession());
+    screen.show();
+    const int steps = exampleSession().inputEriData().size();
+    Leaving leaving(screen);
+    user.expect<MsgBox>([&](MsgBox& box) {
+        settle();
+        // The step under way is stored; no further one goes out, and no question of the loop comes.
+        EXPECT_EQ(link->receivedCount(MessageType::Eri), screen.eriData().outputEriData().size());
+        box.button(QMessageBox::Cancel)->click();
+    });
+    QObject::connect(screen.findChild<SEriWidget*>(), &SEriWidget::s_eriResult, &screen, [&] {
+        if (screen.eriData().outputEriData().size() == 2)
+            screen.close();
+    });
+    user.expectMessage(completion, QMessageBox::Yes);
+    QSignalSpy processing(&screen, &SEriSessionCentralWidget::s_quickProcessing);
+    click(screen, "m_startPushButton");
+    ASSERT_TRUE(waitUntil([&] { return !processing.isEmpty(); }));
+    EXPECT_EQ(screen.eriData().outputEriData().size(), steps) << "measuring went on after Cancel";
+    EXPECT_EQ(leaving.closed, 0);
+    screen.findChild<SEriWidget*>()->end();
+}
+
+TEST_F(EriSessionTest, TheScreenShowsTheSessionInItsTabs)
+{
+    SEriWidget measuring(exampleSession(5));
+    user.expectMessage(completion, QMessageBox::No);
+    measuring.show();
+    click(measuring, "m_startPushButton");
+    ASSERT_TRUE(waitUntil([&] { return user.isDone(); }));
+    SEriData continued = measuring.eriData();
+    SEriDataInfo info = continued.eriDataInfo();
+    info.setHubsElectrodesResistances({{0, {{1, 2500}}}});
+    continued.setEriDataInfo(info);
+
+    SEriSessionCentralWidget screen("Line3", continued);
+    const auto& tabs = child<QTabWidget>(screen, "m_tabWidget");
+    EXPECT_EQ(tabs.currentIndex(), 0);
+    QStringList statistics;
+    for (const DataTableWidget* table : screen.findChildren<DataTableWidget*>()) {
+        if (table->captions() == QStringList{"Minimum", "Median", "Maximum"})
+            statistics = table->values();
+    }
+    ASSERT_EQ(statistics.size(), 24);
+    EXPECT_NE(statistics[0], "-") << "the five measured steps count before the first new one";
+    EXPECT_EQ(child<QLabel>(screen, "m_scheduleLabel").text(), "Example.erisch");
+    EXPECT_EQ(child<QLabel>(screen, "m_instrumentLabel").text(), "Bovra");
+}
+
+TEST_F(EriSessionTest, TheWizardStartsASessionFromASchedule)
+{
+    SEriSessionWizardCentralWidget wizard(SEriSessionWizardCentralWidget::Start);
+    wizard.show();
+    EXPECT_EQ(listed(wizard), QStringList{QDir("schedules").absoluteFilePath("Example.erisch")});
+    QString name = "unset";
+    SEriData data;
+    QObject::connect(&wizard, &SEriSessionWizardCentralWidget::s_fileNameEriData,
+                     [&](const QString& fileName, const SEriData& eriData) {
+                         name = fileName;
+                         data = eriData;
+                     });
+    user.expectClick<SEnabledElectrodesDialog>();
+    user.expect<SSettingsDialog>([](SSettingsDialog& dialog) {
+        choose(dialog, "m_pulseSamplesComboBox", "20");
+        click(dialog, "m_okPushButton");
+    });
+    click(wizard, "m_okPushButton");
+    ASSERT_TRUE(waitUntil([&] { return user.isDone() && name != "unset"; }));
+    EXPECT_TRUE(name.isEmpty());
+    EXPECT_EQ(data.eriDataInfo().instrumentName(), "Bovra");
+    EXPECT_EQ(data.eriDataInfo().scheduleFileName(), "Example.erisch");
+    EXPECT_EQ(data.eriDataInfo().eriSettings().pulseSamples(), 20);
+    EXPECT_EQ(link->settings().pulseSamples(), 20);
+    EXPECT_EQ(inputs(data.inputEriData()), inputs(exampleSession().inputEriData()));
+}
+
+TEST_F(EriSessionTest, TheWizardContinuesASessionWithItsOwnSettings)
+{
+    SEriData saved = exampleSession(3);
+    SEriDataInfo info = saved.eriDataInfo();
+    SEriSettings settings = info.eriSettings();
+    settings.setPulseSamples(30);
+    info.setEriSettings(settings);
+    info.setHubsElectrodesResistances({{0, {{1, 2500}}}});
+    saved.setEriDataInfo(info);
+    ASSERT_TRUE(writeEriSession("sessions/Survey.erises.erises", saved));
+
+    SEriSessionWizardCentralWidget wizard(SEriSessionWizardCentralWidget::Continue);
+    wizard.show();
+    QString name;
+    SEriData data;
+    QObject::connect(&wizard, &SEriSessionWizardCentralWidget::s_fileNameEriData,
+                     [&](const QString& fileName, const SEriData& eriData) {
+                         name = fileName;
+                         data = eriData;
+                     });
+    user.expect<SQuickSettingsDialog>([](SQuickSettingsDialog&) {}); // closes by itself
+    openListed(wizard, "Survey.erises.erises");
+    ASSERT_TRUE(waitUntil([&] { return !name.isEmpty(); }));
+    EXPECT_EQ(name, "Survey");
+    EXPECT_EQ(link->settings().pulseSamples(), 30);
+    EXPECT_EQ(data.eriDataInfo().hubsElectrodesResistances(), info.hubsElectrodesResistances())
+        << "without a test in this run the saved resistances stay";
+
+    lastElectrodeTestResistances() = {{0, {{2, 800}}}};
+    name.clear();
+    user.expect<SQuickSettingsDialog>([](SQuickSettingsDialog&) {});
+    openListed(wizard, "Survey.erises.erises");
+    ASSERT_TRUE(waitUntil([&] { return !name.isEmpty(); }));
+    EXPECT_EQ(data.eriDataInfo().hubsElectrodesResistances(), lastElectrodeTestResistances());
+    lastElectrodeTestResistances().clear();
+}
+
+TEST_F(EriSessionTest, TheWizardRefusesWhatItCannotContinue)
+{
+    writeFile("sessions/Notes.erises", "just some text\n");
+    SEriData other = exampleSession(1);
+    SEriDataInfo info = other.eriDataInfo();
+    info.setInstrumentName("Dunel");
+    other.setEriDataInfo(info);
+    ASSERT_TRUE(writeEriSession("sessions/Other.erises", other));
+    QByteArray whole = fileBytes("sessions/Other.erises");
+    writeFile("sessions/Cut.erises", whole.left(whole.size() / 2));
+
+    SEriSessionWizardCentralWidget wizard(SEriSessionWizardCentralWidget::Continue);
+    wizard.show();
+    int emitted = 0;
+    QObject::connect(&wizard, &SEriSessionWizardCentralWidget::s_fileNameEriData, [&] { ++emitted; });
+    link->forgetReceived();
+    user.expectMessage("File \"Notes.erises\" is corrupted");
+    openListed(wizard, "Notes.erises");
+    user.expectMessage("File \"Cut.erises\" is corrupted");
+    openListed(wizard, "Cut.erises");
+    user.expectMessage("Can not continue Dunel instrument session with Bovra instrument");
+    openListed(wizard, "Other.erises");
+    EXPECT_EQ(emitted, 0);
+    EXPECT_TRUE(link->received().isEmpty()) << "no settings were sent";
+}
+
+TEST_F(EriSessionTest, TheWizardWithoutFilesGoesBack)
+{
+    SEriSessionWizardCentralWidget wizard(SEriSessionWizardCentralWidget::Continue);
+    wizard.show();
+    EXPECT_TRUE(child(wizard, "m_listWidget").isHidden());
+    EXPECT_FALSE(child(wizard, "m_noFilesAvailableTextLabel").isHidden());
+    QSignalSpy closed(&wizard, &CentralWidget::s_centralWidgetClosed);
+    click(wizard, "m_okPushButton");
+    EXPECT_EQ(closed.size(), 1);
+}
