@@ -7,8 +7,12 @@
 
 #include <qwt_plot.h>
 #include <qwt_plot_curve.h>
+#include <qwt_scale_engine.h>
 
 namespace {
+
+constexpr double rowMargin = 0.5;    // rows
+constexpr double offsetMargin = 0.5; // metres
 
 void addSegment(QwtPlot* plot, const SCrpConfigurationPair& pair, double row, const QColor& color)
 {
@@ -35,8 +39,15 @@ SCrpConfigurationPlotDialog::SCrpConfigurationPlotDialog(const SCrpConfiguration
     {
         const PlotUpdate update(plot);
         addSegment(plot, configuration.ab(), 0, Qt::red);
-        for (auto it = configuration.cmn().cbegin(); it != configuration.cmn().cend(); ++it)
-            addSegment(plot, it.value(), double(it.key()) + 1, Qt::blue);
+        double lastRow = 0;
+        for (auto it = configuration.cmn().cbegin(); it != configuration.cmn().cend(); ++it) {
+            lastRow = double(it.key()) + 1;
+            addSegment(plot, it.value(), lastRow, Qt::blue);
+        }
+        // Whole rows, with room around the outermost segments so that none lies on the frame.
+        plot->setAxisScale(QwtPlot::yLeft, lastRow + rowMargin, -rowMargin, 1); // row 0 on top
+        plot->setAxisMaxMinor(QwtPlot::yLeft, 0);
+        plot->axisScaleEngine(QwtPlot::xBottom)->setMargins(offsetMargin, offsetMargin);
     }
 
     connect(m_helpToolButton, &QToolButton::clicked, this, [] { showHelp("SCrpConfigurationPlotDialog"); });
