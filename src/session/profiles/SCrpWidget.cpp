@@ -228,13 +228,12 @@ void SCrpWidget::onEriData(const QList<SEriDataUnit>& units, const QVector<QGeoC
         const QGeoCoordinate coordinate =
             i < coordinates.size() ? coordinates[i]
                                    : QGeoCoordinate(double(output.latitude()), double(output.longitude()));
-        if (m_crpData.eriData().isEmpty() || !m_lastCoordinate) {
-            output.setLocation(m_crpData.eriData().isEmpty()
-                                   ? m_crpData.crpDataInfo().crpConfiguration().maximumOffset()
-                                   : m_crpData.eriData().last().outputEriDataUnit().location());
+        if (m_crpData.eriData().isEmpty()) {
+            output.setLocation(m_crpData.crpDataInfo().crpConfiguration().maximumOffset());
         } else {
             const double last = double(m_crpData.eriData().last().outputEriDataUnit().location());
-            output.setLocation(float(last + m_lastCoordinate->distanceTo(coordinate)));
+            const double step = m_lastCoordinate ? m_lastCoordinate->distanceTo(coordinate) : 0;
+            output.setLocation(float(last + step));
         }
         m_lastCoordinate = coordinate;
         unit.setOutputEriDataUnit(output);

@@ -1,6 +1,7 @@
 #include "ProfilesFixtures.h"
 #include "core/Constants.h"
 #include "core/Paths.h"
+#include "core/SGps.h"
 #include "link/protocol/reports/EriReport.h"
 #include "link/ui/SErrorDialog.h"
 #include "session/common/settings/SQuickSettingsDialog.h"
@@ -292,4 +293,23 @@ TEST(SVesWidget, AReplyWithoutAValueIsAFailureNotAMeasurement)
     EXPECT_EQ(widget.vesData().vesDataInfo().errorRecords().size(), 1);
     EXPECT_EQ(widget.selectedRow(), 0);
     EXPECT_EQ(updated.size(), 0);
+}
+
+TEST(SVesWidget, TakesTheFirstValidFixOnlyWhenItHasNone)
+{
+    qRegisterMetaType<QGeoPositionInfo>();
+    const QGeoPositionInfo fix(QGeoCoordinate(47.37, 8.54), QDateTime::currentDateTimeUtc());
+    SVesWidget widget(sounding({{1.5, 0.5}}));
+    QSignalSpy positions(&widget, &SVesWidget::s_geoPosition);
+    emit SGps::instance()->s_geoPosition(QGeoPositionInfo());
+    EXPECT_EQ(positions.size(), 0);
+    emit SGps::instance()->s_geoPosition(fix);
+    ASSERT_EQ(positions.size(), 1);
+    EXPECT_EQ(widget.vesData().vesDataInfo().geoPosition(), fix);
+
+    SVesWidget placed(widget.vesData());
+    QSignalSpy ignored(&placed, &SVesWidget::s_geoPosition);
+    emit SGps::instance()->s_geoPosition(QGeoPositionInfo(QGeoCoordinate(1, 1), fix.timestamp()));
+    EXPECT_EQ(ignored.size(), 0) << "a session with its place listens no more";
+    EXPECT_EQ(placed.vesData().vesDataInfo().geoPosition(), fix);
 }
