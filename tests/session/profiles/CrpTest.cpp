@@ -282,3 +282,15 @@ TEST(SCrpWidget, ShowsOnlyTheChannelsThatTheReplyAndTheArrayBothHave)
     EXPECT_EQ(shownChannels, expected)
         << "channel 2 missing from the reply, 26 not in the array, 22 past the table";
 }
+
+TEST(SCrpWidget, AContinuedLongLineFeedsThePlotOnlyItsLast500Metres)
+{
+    SCrpData data = profile();
+    for (int metres = 0; metres < 1000; ++metres)
+        data.appendEriDataUnit(crpResult(float(metres), {{0, {100, 1}}, {1, {120, 2}}, {2, {140, 3}}}));
+    SCrpWidget widget(data);
+    const QList<SCrpRasterColumn*>& columns = widget.findChild<SCrpPlotWidget*>()->columns();
+    ASSERT_EQ(columns.size(), 501);
+    EXPECT_EQ(columns.first()->location(), 499);
+    EXPECT_EQ(widget.crpData().eriData().size(), 1000) << "the session keeps every result";
+}
