@@ -1800,6 +1800,201 @@
     </message>
 </context>
 <context>
+    <name>SCrpConfigurationPlotDialog</name>
+    <message>
+        <source>CRP configuration</source>
+        <translation>Configuración CRP</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Canal</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation>Distancia</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>m</translation>
+    </message>
+</context>
+<context>
+    <name>SCrpPlotWidget</name>
+    <message>
+        <source>Chargeability</source>
+        <translation>Cargabilidad</translation>
+    </message>
+    <message>
+        <source>Colors:</source>
+        <translation>Colores:</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>Distancia</translation>
+    </message>
+    <message>
+        <source>Distance [m]:</source>
+        <translation>Distancia [m]:</translation>
+    </message>
+    <message>
+        <source>Ohm</source>
+        <translation>Ohm</translation>
+    </message>
+    <message>
+        <source>Pseudo-depth</source>
+        <translation>Pseudoprofundidad</translation>
+    </message>
+    <message>
+        <source>Resistivity</source>
+        <translation>Resistividad aparente</translation>
+    </message>
+    <message>
+        <source>Show:</source>
+        <translation>Mostrar:</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>mV</source>
+        <translation>mV</translation>
+    </message>
+</context>
+<context>
+    <name>SCrpSessionCentralWidget</name>
+    <message>
+        <source>CRP session</source>
+        <translation>Sesión CRP</translation>
+    </message>
+    <message>
+        <source>Instrument status</source>
+        <translation>Estado del instrumento</translation>
+    </message>
+    <message>
+        <source>Main</source>
+        <translation>Principal</translation>
+    </message>
+    <message>
+        <source>Misc</source>
+        <translation>Varios</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ajustes</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Estadística</translation>
+    </message>
+</context>
+<context>
+    <name>SCrpSessionWizardCentralWidget</name>
+    <message>
+        <source>CRP schedules</source>
+        <translation>Programas CRP</translation>
+    </message>
+    <message>
+        <source>CRP sessions</source>
+        <translation>Sesiones CRP</translation>
+    </message>
+    <message>
+        <source>Plot</source>
+        <translation>Gráfico</translation>
+    </message>
+    <message>
+        <source>Start or continue CRP session</source>
+        <translation>Iniciar o continuar una sesión CRP</translation>
+    </message>
+</context>
+<context>
+    <name>SCrpWidget</name>
+    <message>
+        <source>COV</source>
+        <translation>CV</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Canal</translation>
+    </message>
+    <message>
+        <source>Chargeability</source>
+        <translation>Cargabilidad</translation>
+    </message>
+    <message>
+        <source>Current</source>
+        <translation>Corriente</translation>
+    </message>
+    <message>
+        <source>Input data</source>
+        <translation>Datos de entrada</translation>
+    </message>
+    <message>
+        <source>Ohm</source>
+        <translation>Ohm</translation>
+    </message>
+    <message>
+        <source>Output data</source>
+        <translation>Datos de salida</translation>
+    </message>
+    <message>
+        <source>Plot</source>
+        <translation>Gráfico</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation>Potencia</translation>
+    </message>
+    <message>
+        <source>Resistance</source>
+        <translation>Resistencia</translation>
+    </message>
+    <message>
+        <source>Resistivity</source>
+        <translation>Resistividad aparente</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Iniciar</translation>
+    </message>
+    <message>
+        <source>Tables</source>
+        <translation>Tablas</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>Voltage</source>
+        <translation>Tensión</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation>W</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>mA</source>
+        <translation>mA</translation>
+    </message>
+    <message>
+        <source>mV</source>
+        <translation>mV</translation>
+    </message>
+</context>
+<context>
     <name>SDevicesListCentralWidget</name>
     <message>
         <source>%1: firmware %2</source>
@@ -2571,6 +2766,93 @@
     </message>
 </context>
 <context>
+    <name>SSpPlotWidget</name>
+    <message>
+        <source>Sample</source>
+        <translation>Medición</translation>
+    </message>
+    <message>
+        <source>Self potential</source>
+        <translation>Potencial espontáneo</translation>
+    </message>
+    <message>
+        <source>mV</source>
+        <translation>mV</translation>
+    </message>
+</context>
+<context>
+    <name>SSpProgressDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Wait...</source>
+        <translation>Espere...</translation>
+    </message>
+</context>
+<context>
+    <name>SSpSessionCentralWidget</name>
+    <message>
+        <source>Instrument status</source>
+        <translation>Estado del instrumento</translation>
+    </message>
+    <message>
+        <source>Main</source>
+        <translation>Principal</translation>
+    </message>
+    <message>
+        <source>Misc</source>
+        <translation>Varios</translation>
+    </message>
+    <message>
+        <source>SP session</source>
+        <translation>Sesión PE</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ajustes</translation>
+    </message>
+</context>
+<context>
+    <name>SSpSessionWizardCentralWidget</name>
+    <message>
+        <source>SP schedules</source>
+        <translation>Programas PE</translation>
+    </message>
+    <message>
+        <source>SP sessions</source>
+        <translation>Sesiones PE</translation>
+    </message>
+    <message>
+        <source>Start or continue SP session</source>
+        <translation>Iniciar o continuar una sesión PE</translation>
+    </message>
+</context>
+<context>
+    <name>SSpWidget</name>
+    <message>
+        <source>Continuously</source>
+        <translation>Continuamente</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Iniciar</translation>
+    </message>
+    <message>
+        <source>hr</source>
+        <translation>h</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>sec</source>
+        <translation>s</translation>
+    </message>
+</context>
+<context>
     <name>SStatisticsWidget</name>
     <message>
         <source>Absolute chargeability</source>
@@ -2713,6 +2995,33 @@
     </message>
 </context>
 <context>
+    <name>STargets</name>
+    <message>
+        <source>Chargeability</source>
+        <translation>Cargabilidad</translation>
+    </message>
+    <message>
+        <source>Ohm</source>
+        <translation>Ohm</translation>
+    </message>
+    <message>
+        <source>Resistivity</source>
+        <translation>Resistividad aparente</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>mV</source>
+        <translation>mV</translation>
+    </message>
+</context>
+<context>
     <name>STaskManager</name>
     <message>
         <source>No connection</source>
@@ -2793,6 +3102,98 @@
     <message>
         <source>msec</source>
         <translation>ms</translation>
+    </message>
+</context>
+<context>
+    <name>SVesPlotWidget</name>
+    <message>
+        <source>Ohm</source>
+        <translation>Ohm</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>m</translation>
+    </message>
+</context>
+<context>
+    <name>SVesSessionCentralWidget</name>
+    <message>
+        <source>Instrument status</source>
+        <translation>Estado del instrumento</translation>
+    </message>
+    <message>
+        <source>Main</source>
+        <translation>Principal</translation>
+    </message>
+    <message>
+        <source>Misc</source>
+        <translation>Varios</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ajustes</translation>
+    </message>
+    <message>
+        <source>VES session</source>
+        <translation>Sesión SEV</translation>
+    </message>
+</context>
+<context>
+    <name>SVesSessionWizardCentralWidget</name>
+    <message>
+        <source>Start or continue VES session</source>
+        <translation>Iniciar o continuar una sesión SEV</translation>
+    </message>
+    <message>
+        <source>VES schedules</source>
+        <translation>Programas SEV</translation>
+    </message>
+    <message>
+        <source>VES sessions</source>
+        <translation>Sesiones SEV</translation>
+    </message>
+</context>
+<context>
+    <name>SVesWidget</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Failed to complete the current task</source>
+        <translation>No se pudo completar la tarea actual</translation>
+    </message>
+    <message>
+        <source>Ohm</source>
+        <translation>Ohm</translation>
+    </message>
+    <message>
+        <source>Plot</source>
+        <translation>Gráfico</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Iniciar</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Tabla</translation>
+    </message>
+    <message>
+        <source>This task is already completed, rewrite data?</source>
+        <translation>Esta tarea ya está completada, ¿sobrescribir los datos?</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>mA</source>
+        <translation>mA</translation>
+    </message>
+    <message>
+        <source>mV</source>
+        <translation>mV</translation>
     </message>
 </context>
 <context>

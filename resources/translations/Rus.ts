@@ -1800,6 +1800,201 @@
     </message>
 </context>
 <context>
+    <name>SCrpConfigurationPlotDialog</name>
+    <message>
+        <source>CRP configuration</source>
+        <translation>Конфигурация CRP</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Канал</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation>Смещение</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>м</translation>
+    </message>
+</context>
+<context>
+    <name>SCrpPlotWidget</name>
+    <message>
+        <source>Chargeability</source>
+        <translation>Поляризуемость</translation>
+    </message>
+    <message>
+        <source>Colors:</source>
+        <translation>Цвета:</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>Расстояние</translation>
+    </message>
+    <message>
+        <source>Distance [m]:</source>
+        <translation>Расстояние [м]:</translation>
+    </message>
+    <message>
+        <source>Ohm</source>
+        <translation>Ом</translation>
+    </message>
+    <message>
+        <source>Pseudo-depth</source>
+        <translation>Псевдоглубина</translation>
+    </message>
+    <message>
+        <source>Resistivity</source>
+        <translation>Кажущееся сопротивление</translation>
+    </message>
+    <message>
+        <source>Show:</source>
+        <translation>Показать:</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>В</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>м</translation>
+    </message>
+    <message>
+        <source>mV</source>
+        <translation>мВ</translation>
+    </message>
+</context>
+<context>
+    <name>SCrpSessionCentralWidget</name>
+    <message>
+        <source>CRP session</source>
+        <translation>Сеанс CRP</translation>
+    </message>
+    <message>
+        <source>Instrument status</source>
+        <translation>Состояние прибора</translation>
+    </message>
+    <message>
+        <source>Main</source>
+        <translation>Главная</translation>
+    </message>
+    <message>
+        <source>Misc</source>
+        <translation>Разное</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Статистика</translation>
+    </message>
+</context>
+<context>
+    <name>SCrpSessionWizardCentralWidget</name>
+    <message>
+        <source>CRP schedules</source>
+        <translation>Расписания CRP</translation>
+    </message>
+    <message>
+        <source>CRP sessions</source>
+        <translation>Сеансы CRP</translation>
+    </message>
+    <message>
+        <source>Plot</source>
+        <translation>График</translation>
+    </message>
+    <message>
+        <source>Start or continue CRP session</source>
+        <translation>Начать или продолжить сеанс CRP</translation>
+    </message>
+</context>
+<context>
+    <name>SCrpWidget</name>
+    <message>
+        <source>COV</source>
+        <translation>КВ</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Канал</translation>
+    </message>
+    <message>
+        <source>Chargeability</source>
+        <translation>Поляризуемость</translation>
+    </message>
+    <message>
+        <source>Current</source>
+        <translation>Ток</translation>
+    </message>
+    <message>
+        <source>Input data</source>
+        <translation>Входные данные</translation>
+    </message>
+    <message>
+        <source>Ohm</source>
+        <translation>Ом</translation>
+    </message>
+    <message>
+        <source>Output data</source>
+        <translation>Выходные данные</translation>
+    </message>
+    <message>
+        <source>Plot</source>
+        <translation>График</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation>Мощность</translation>
+    </message>
+    <message>
+        <source>Resistance</source>
+        <translation>Сопротивление</translation>
+    </message>
+    <message>
+        <source>Resistivity</source>
+        <translation>Кажущееся сопротивление</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Старт</translation>
+    </message>
+    <message>
+        <source>Tables</source>
+        <translation>Таблицы</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>В</translation>
+    </message>
+    <message>
+        <source>Voltage</source>
+        <translation>Напряжение</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation>Вт</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>м</translation>
+    </message>
+    <message>
+        <source>mA</source>
+        <translation>мА</translation>
+    </message>
+    <message>
+        <source>mV</source>
+        <translation>мВ</translation>
+    </message>
+</context>
+<context>
     <name>SDevicesListCentralWidget</name>
     <message>
         <source>%1: firmware %2</source>
@@ -2571,6 +2766,93 @@
     </message>
 </context>
 <context>
+    <name>SSpPlotWidget</name>
+    <message>
+        <source>Sample</source>
+        <translation>Измерение</translation>
+    </message>
+    <message>
+        <source>Self potential</source>
+        <translation>Естественный потенциал</translation>
+    </message>
+    <message>
+        <source>mV</source>
+        <translation>мВ</translation>
+    </message>
+</context>
+<context>
+    <name>SSpProgressDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Wait...</source>
+        <translation>Подождите...</translation>
+    </message>
+</context>
+<context>
+    <name>SSpSessionCentralWidget</name>
+    <message>
+        <source>Instrument status</source>
+        <translation>Состояние прибора</translation>
+    </message>
+    <message>
+        <source>Main</source>
+        <translation>Главная</translation>
+    </message>
+    <message>
+        <source>Misc</source>
+        <translation>Разное</translation>
+    </message>
+    <message>
+        <source>SP session</source>
+        <translation>Сеанс ЕП</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Настройки</translation>
+    </message>
+</context>
+<context>
+    <name>SSpSessionWizardCentralWidget</name>
+    <message>
+        <source>SP schedules</source>
+        <translation>Расписания ЕП</translation>
+    </message>
+    <message>
+        <source>SP sessions</source>
+        <translation>Сеансы ЕП</translation>
+    </message>
+    <message>
+        <source>Start or continue SP session</source>
+        <translation>Начать или продолжить сеанс ЕП</translation>
+    </message>
+</context>
+<context>
+    <name>SSpWidget</name>
+    <message>
+        <source>Continuously</source>
+        <translation>Непрерывно</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Старт</translation>
+    </message>
+    <message>
+        <source>hr</source>
+        <translation>ч</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>мин</translation>
+    </message>
+    <message>
+        <source>sec</source>
+        <translation>с</translation>
+    </message>
+</context>
+<context>
     <name>SStatisticsWidget</name>
     <message>
         <source>Absolute chargeability</source>
@@ -2713,6 +2995,33 @@
     </message>
 </context>
 <context>
+    <name>STargets</name>
+    <message>
+        <source>Chargeability</source>
+        <translation>Поляризуемость</translation>
+    </message>
+    <message>
+        <source>Ohm</source>
+        <translation>Ом</translation>
+    </message>
+    <message>
+        <source>Resistivity</source>
+        <translation>Кажущееся сопротивление</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>В</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>м</translation>
+    </message>
+    <message>
+        <source>mV</source>
+        <translation>мВ</translation>
+    </message>
+</context>
+<context>
     <name>STaskManager</name>
     <message>
         <source>No connection</source>
@@ -2793,6 +3102,98 @@
     <message>
         <source>msec</source>
         <translation>мс</translation>
+    </message>
+</context>
+<context>
+    <name>SVesPlotWidget</name>
+    <message>
+        <source>Ohm</source>
+        <translation>Ом</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>м</translation>
+    </message>
+</context>
+<context>
+    <name>SVesSessionCentralWidget</name>
+    <message>
+        <source>Instrument status</source>
+        <translation>Состояние прибора</translation>
+    </message>
+    <message>
+        <source>Main</source>
+        <translation>Главная</translation>
+    </message>
+    <message>
+        <source>Misc</source>
+        <translation>Разное</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <source>VES session</source>
+        <translation>Сеанс ВЭЗ</translation>
+    </message>
+</context>
+<context>
+    <name>SVesSessionWizardCentralWidget</name>
+    <message>
+        <source>Start or continue VES session</source>
+        <translation>Начать или продолжить сеанс ВЭЗ</translation>
+    </message>
+    <message>
+        <source>VES schedules</source>
+        <translation>Расписания ВЭЗ</translation>
+    </message>
+    <message>
+        <source>VES sessions</source>
+        <translation>Сеансы ВЭЗ</translation>
+    </message>
+</context>
+<context>
+    <name>SVesWidget</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Failed to complete the current task</source>
+        <translation>Не удалось выполнить текущее задание</translation>
+    </message>
+    <message>
+        <source>Ohm</source>
+        <translation>Ом</translation>
+    </message>
+    <message>
+        <source>Plot</source>
+        <translation>График</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Старт</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Таблица</translation>
+    </message>
+    <message>
+        <source>This task is already completed, rewrite data?</source>
+        <translation>Это задание уже выполнено, перезаписать данные?</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>м</translation>
+    </message>
+    <message>
+        <source>mA</source>
+        <translation>мА</translation>
+    </message>
+    <message>
+        <source>mV</source>
+        <translation>мВ</translation>
     </message>
 </context>
 <context>

@@ -33,15 +33,14 @@
 // The instrument branch: search, connect, and the menu of the connected instrument. Closing the menu ends
 // the branch, back on the welcome screen, which drops the link.
 
-namespace {
-
-/// Measuring with electrodes of unknown grounding is the operator's choice.
 bool electrodesTestedOrAccepted()
 {
     return !lastElectrodeTestResistances().isEmpty() ||
            askYesNo(QCoreApplication::translate("MainWindow",
                                                 "Can not find electrodes testing results. Continue?"));
 }
+
+namespace {
 
 void openEriSession(MainWindow& window, const QString& fileName, const SEriData& eriData)
 {
@@ -157,6 +156,7 @@ void openSessionMenu(MainWindow& window)
     window.route(menu, &Menu::s_continueEriSession, [](MainWindow& window) {
         openEriSessionWizard(window, SEriSessionWizardCentralWidget::Continue);
     });
+    routeProfileSessions(window, menu);
 }
 
 void openConnect(MainWindow& window, const QHostAddress& hostAddress, const QString& instrumentName,

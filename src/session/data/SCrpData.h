@@ -31,3 +31,5 @@ FileResult writeCrpSession(const QString& path, const SCrpData& data);
 
 /// Changes `data` only when the file is a whole profiling session.
 FileResult readCrpSession(const QString& path, SCrpData& data);
+
+Q_DECLARE_METATYPE(SCrpData)

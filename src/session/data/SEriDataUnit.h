@@ -33,3 +33,5 @@ private:
     SInputEriDataUnit m_inputEriDataUnit;
     SOutputEriDataUnit m_outputEriDataUnit;
 };
+
+Q_DECLARE_METATYPE(SEriDataUnit)

@@ -18,6 +18,8 @@ public:
 
     const QList<SSpDataUnit>& outputSpData() const { return m_outputSpData; }
     void setOutputSpData(const QList<SSpDataUnit>& units) { m_outputSpData = units; }
+    /// In place: the work grows with the units added, not with those already held.
+    void appendOutputSpData(const QList<SSpDataUnit>& units) { m_outputSpData.append(units); }
 
     const SSpDataInfo& spDataInfo() const { return m_spDataInfo; }
     void setSpDataInfo(const SSpDataInfo& info) { m_spDataInfo = info; }
@@ -35,3 +37,5 @@ FileResult writeSpSession(const QString& path, const SSpData& data);
 
 /// Changes `data` only when the file is a whole self-potential session.
 FileResult readSpSession(const QString& path, SSpData& data);
+
+Q_DECLARE_METATYPE(SSpData)

@@ -122,3 +122,5 @@ FileResult writeVesSession(const QString& path, const SVesData& data);
 
 /// Changes `data` only when the file is a whole sounding session.
 FileResult readVesSession(const QString& path, SVesData& data);
+
+Q_DECLARE_METATYPE(SVesData)

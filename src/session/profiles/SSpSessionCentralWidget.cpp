@@ -1,0 +1,52 @@
+#include "session/profiles/SSpSessionCentralWidget.h"
+
+#include "core/Constants.h"
+#include "session/common/settings/SSettingsWidget.h"
+#include "session/common/status/SInstrumentStatusWidget.h"
+#include "session/common/status/SMiscWidget.h"
+#include "session/profiles/SSpWidget.h"
+
+SSpSessionCentralWidget::SSpSessionCentralWidget(const QString& fileName, const SSpData& spData,
+                                                 QWidget* parent)
+    : SessionCentralWidget(fileName, spSessionExtension, parent)
+{
+    setupUi(this);
+    const SSpDataInfo& info = spData.spDataInfo();
+    m_spWidget = new SSpWidget(spData);
+    m_settingsWidget = new SSettingsWidget(info.eriSettings(), false, true, true, false);
+    m_instrumentStatusWidget = new SInstrumentStatusWidget();
+    m_miscWidget = new SMiscWidget();
+    m_miscWidget->setInstrumentName(info.instrumentName());
+    m_miscWidget->setScheduleFileName(info.scheduleFileName());
+    m_miscWidget->setErrorRecords(info.errorRecords());
+    m_miscWidget->setGeoPosition(info.geoPosition());
+    fillTab(m_mainTab, m_spWidget);
+    fillTab(m_settingsTab, m_settingsWidget);
+    fillTab(m_instrumentStatusTab, m_instrumentStatusWidget);
+    fillTab(m_miscTab, m_miscWidget);
+
+    connect(m_spWidget, &SSpWidget::s_errorRecords, m_miscWidget, &SMiscWidget::setErrorRecords);
+    connect(m_spWidget, &SSpWidget::s_geoPosition, m_miscWidget, &SMiscWidget::setGeoPosition);
+    connect(m_spWidget, &SSpWidget::s_updated, this, &SSpSessionCentralWidget::autoSave);
+    connect(m_settingsWidget, &SSettingsWidget::s_settingsChanged, m_spWidget, &SSpWidget::setEriSettings);
+}
+
+const SSpData& SSpSessionCentralWidget::spData() const
+{
+    return m_spWidget->spData();
+}
+
+FileResult SSpSessionCentralWidget::writeSession(const QString& path) const
+{
+    return writeSpSession(path, m_spWidget->spData());
+}
+
+void SSpSessionCentralWidget::holdMeasuring(bool held)
+{
+    m_spWidget->setHeld(held);
+}
+
+void SSpSessionCentralWidget::endMeasuring()
+{
+    m_spWidget->end();
+}

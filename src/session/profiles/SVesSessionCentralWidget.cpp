@@ -1,0 +1,52 @@
+#include "session/profiles/SVesSessionCentralWidget.h"
+
+#include "core/Constants.h"
+#include "session/common/settings/SSettingsWidget.h"
+#include "session/common/status/SInstrumentStatusWidget.h"
+#include "session/common/status/SMiscWidget.h"
+#include "session/profiles/SVesWidget.h"
+
+SVesSessionCentralWidget::SVesSessionCentralWidget(const QString& fileName, const SVesData& vesData,
+                                                   QWidget* parent)
+    : SessionCentralWidget(fileName, vesSessionExtension, parent)
+{
+    setupUi(this);
+    const SVesDataInfo& info = vesData.vesDataInfo();
+    m_vesWidget = new SVesWidget(vesData);
+    m_settingsWidget = new SSettingsWidget(info.eriSettings(), true, false, false, false);
+    m_instrumentStatusWidget = new SInstrumentStatusWidget();
+    m_miscWidget = new SMiscWidget();
+    m_miscWidget->setInstrumentName(info.instrumentName());
+    m_miscWidget->setScheduleFileName(info.scheduleFileName());
+    m_miscWidget->setErrorRecords(info.errorRecords());
+    m_miscWidget->setGeoPosition(info.geoPosition());
+    fillTab(m_mainTab, m_vesWidget);
+    fillTab(m_settingsTab, m_settingsWidget);
+    fillTab(m_instrumentStatusTab, m_instrumentStatusWidget);
+    fillTab(m_miscTab, m_miscWidget);
+
+    connect(m_vesWidget, &SVesWidget::s_errorRecords, m_miscWidget, &SMiscWidget::setErrorRecords);
+    connect(m_vesWidget, &SVesWidget::s_geoPosition, m_miscWidget, &SMiscWidget::setGeoPosition);
+    connect(m_vesWidget, &SVesWidget::s_updated, this, &SVesSessionCentralWidget::autoSave);
+    connect(m_settingsWidget, &SSettingsWidget::s_settingsChanged, m_vesWidget, &SVesWidget::setEriSettings);
+}
+
+const SVesData& SVesSessionCentralWidget::vesData() const
+{
+    return m_vesWidget->vesData();
+}
+
+FileResult SVesSessionCentralWidget::writeSession(const QString& path) const
+{
+    return writeVesSession(path, m_vesWidget->vesData());
+}
+
+void SVesSessionCentralWidget::holdMeasuring(bool)
+{
+    // A point is measured only on Start, which the questions on leaving keep from being pressed.
+}
+
+void SVesSessionCentralWidget::endMeasuring()
+{
+    m_vesWidget->end();
+}
