@@ -566,7 +566,7 @@
     </message>
     <message>
         <source>Hub</source>
-        <translation>Conmutador</translation>
+        <translation>Concentrador</translation>
     </message>
     <message>
         <source>Move</source>

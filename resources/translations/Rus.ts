@@ -566,7 +566,7 @@
     </message>
     <message>
         <source>Hub</source>
-        <translation>Коммутатор</translation>
+        <translation>Хаб</translation>
     </message>
     <message>
         <source>Move</source>

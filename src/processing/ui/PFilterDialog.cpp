@@ -30,6 +30,9 @@ PFilterDialog::PFilterDialog(QWidget* parent)
     auto* action = new QButtonGroup(this);
     action->addButton(m_keepRadioButton);
     action->addButton(m_removeRadioButton);
+    // The four buttons share one parent, so before the groups existed checking Keep unchecked AND.
+    m_andRadioButton->setChecked(true);
+    m_keepRadioButton->setChecked(true);
 
     setUpFixedDialog(this);
     connectHelp(m_helpToolButton, this);

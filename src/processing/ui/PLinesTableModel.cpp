@@ -56,7 +56,7 @@ void PLinesTableModel::setLines(const PData::Lines& lines, bool markedOnly)
         shown.marked = line->isMarked();
         shown.color = line->color();
         // Absolute changes the sign; the other values stay as they were when the window opened.
-        m_values[i * columnCount() + resistivityId] = double(line->resistivity());
+        m_values[i * columnCount() + resistivityId] = line->resistivity();
     }
     m_shown.clear();
     for (int index : qAsConst(m_order)) {
@@ -71,7 +71,8 @@ void PLinesTableModel::fill(const PData::Lines& lines)
 {
     m_lines.clear();
     m_lines.reserve(lines.size());
-    m_values.fill(0, lines.size() * columnCount());
+    m_values.clear();
+    m_values.reserve(lines.size() * columnCount());
     m_order.clear();
     int i = 0;
     for (auto line = lines.begin(); line != lines.end(); ++line, ++i) {
@@ -79,8 +80,10 @@ void PLinesTableModel::fill(const PData::Lines& lines)
         shown.lx = line.key();
         shown.timeStamp = line->timeStamp();
         m_lines.append(shown);
+        // The attributes before the receiver channel are not numbers of the line; their places stay 0.
+        m_values.insert(m_values.end(), PHeaders::ReceiverChannel, 0.0F);
         for (int id = PHeaders::ReceiverChannel; id < PHeaders::Count; ++id)
-            m_values[i * columnCount() + id] = PHeaders::value(*line, id);
+            m_values.append(float(PHeaders::value(*line, id)));
         m_order.append(i);
     }
 }

@@ -51,11 +51,11 @@ private:
     };
 
     void fill(const PData::Lines& lines);
-    double value(int line, int id) const { return m_values.at(line * columnCount() + id); }
+    double value(int line, int id) const { return double(m_values.at(line * columnCount() + id)); }
     QString text(int line, int id) const;
 
-    QVector<Line> m_lines;    ///< In lx order.
-    QVector<double> m_values; ///< Per line, the numeric attributes by id.
-    QVector<int> m_order;     ///< Every line, in the order of the last sort.
-    QVector<int> m_shown;     ///< Those of m_order that are shown.
+    QVector<Line> m_lines;   ///< In lx order.
+    QVector<float> m_values; ///< Per line, the numeric attributes by id (floats and small integers).
+    QVector<int> m_order;    ///< Every line, in the order of the last sort.
+    QVector<int> m_shown;    ///< Those of m_order that are shown.
 };

@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 
 #include <gtest/gtest.h>
 
@@ -75,6 +76,22 @@ TEST(PFilterDialog, TakesOnlyNumbersAndNeverANotANumberBound)
     dialog.accept();
     EXPECT_NE(dialog.result(), QDialog::Accepted);
     EXPECT_TRUE(user.isDone());
+}
+
+TEST(PFilterDialog, OpensOnAndAndKeep)
+{
+    PFilterDialog dialog;
+    EXPECT_TRUE(dialog.andLogic());
+    EXPECT_FALSE(dialog.remove());
+    for (const char* name : {"m_andRadioButton", "m_keepRadioButton"})
+        EXPECT_TRUE(dialog.findChild<QRadioButton*>(name)->isChecked()) << name;
+    // The two choices are apart: changing the action leaves the logic.
+    dialog.findChild<QRadioButton*>("m_removeRadioButton")->click();
+    EXPECT_TRUE(dialog.andLogic());
+    EXPECT_TRUE(dialog.remove());
+    dialog.findChild<QRadioButton*>("m_orRadioButton")->click();
+    EXPECT_FALSE(dialog.andLogic());
+    EXPECT_TRUE(dialog.remove());
 }
 
 TEST(PSortAndHeadersDialogs, RememberTheLastChoice)
