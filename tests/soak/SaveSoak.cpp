@@ -212,9 +212,9 @@ int run()
             std::fflush(stdout);
             QElapsedTimer timer;
             timer.start();
-            const FileResult result =
-                file == projectFile ? writeProject(file, projectOf(measured, generation))
-                                    : writeEriSession(file, sessionOf(measured, generation));
+            const FileResult result = file == projectFile
+                                          ? writeProject(file, projectOf(measured, generation))
+                                          : writeEriSession(file, sessionOf(measured, generation));
             if (!result)
                 qFatal("%s not written: %s", qPrintable(file), qPrintable(result.error()));
             generations[file] = generation;
@@ -272,8 +272,8 @@ int check(const QString& logPath)
         const bool known = found == last || found == last + 1;
         const int expected = file == projectFile ? linesOf(found) : stepsOf(found);
         if (!known || steps != expected) {
-            std::printf("%s: DAMAGED, generation %d with %d steps, %d reported\n", qPrintable(file), found, steps,
-                        last);
+            std::printf("%s: DAMAGED, generation %d with %d steps, %d reported\n", qPrintable(file), found,
+                        steps, last);
             whole = false;
             continue;
         }

@@ -35,8 +35,8 @@ void exportSession(const QString& sessionPath)
 
 } // namespace
 
-// With the disk full, every way out of the processing window and its wizards keeps the file that was there and
-// says why, never "File saved".
+// With the disk full, every way out of the processing window and its wizards keeps the file that was there
+// and says why, never "File saved".
 TEST(FullDisk, EveryProjectSaveAndExportKeepsTheOldFileAndSaysSo)
 {
     Operator user;

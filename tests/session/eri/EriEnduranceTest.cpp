@@ -18,9 +18,9 @@ int enduranceSteps()
 
 } // namespace
 
-// A long session in which the instrument answers with errors, the link is lost during measurements and between
-// them, and the operator answers every failure with Retry: at the end each step is stored once, in its order,
-// with its own answer.
+// A long session in which the instrument answers with errors, the link is lost during measurements and
+// between them, and the operator answers every failure with Retry: at the end each step is stored once, in
+// its order, with its own answer.
 TEST_F(EriSessionTest, RetryThroughErrorsAndLostLinksMeasuresEveryStepOnce)
 {
     const int steps = enduranceSteps();
@@ -76,8 +76,8 @@ TEST_F(EriSessionTest, RetryThroughErrorsAndLostLinksMeasuresEveryStepOnce)
     SEriWidget widget(session);
     widget.show();
     click(widget, "m_startPushButton");
-    ASSERT_TRUE(waitUntil(
-        [&] { return user.isDone() && !child(widget, "m_startPushButton").isHidden(); }, 60000 + steps * 200));
+    ASSERT_TRUE(waitUntil([&] { return user.isDone() && !child(widget, "m_startPushButton").isHidden(); },
+                          60000 + steps * 200));
 
     const SEriData& data = widget.eriData();
     EXPECT_TRUE(data.inputEriData().isEmpty());

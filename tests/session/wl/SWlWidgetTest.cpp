@@ -1,14 +1,13 @@
 #include "session/wl/SWlWidget.h"
 
-#include "session/wl/SWlSessionCentralWidget.h"
-#include "support/Sandbox.h"
-
 #include "compiler/Compile.h"
 #include "compiler/InstrumentCompiler.h"
 #include "link/ui/SErrorDialog.h"
 #include "session/SimulatorLink.h"
 #include "session/common/settings/SettingsTransfer.h"
+#include "session/wl/SWlSessionCentralWidget.h"
 #include "support/Operator.h"
+#include "support/Sandbox.h"
 #include "widgets/DataTableWidget.h"
 
 #include <QPushButton>
