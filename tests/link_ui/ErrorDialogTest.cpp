@@ -1,6 +1,7 @@
 #include "link/ui/SErrorDialog.h"
 #include "link/ui/SInDetailsDialog.h"
 #include "support/Operator.h"
+#include "support/Sandbox.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -59,6 +60,17 @@ TEST(SInDetailsDialog, SavesTheWholeTextButNoRecordsOffTheToolBoard)
     user.expectMessage("Overwrite existing file?", QMessageBox::No);
     click(details, "m_saveToFilePushButton");
     EXPECT_TRUE(user.isDone());
+
+    // A full disk keeps the first file and says why.
+    user.expectSave("switch");
+    user.expectMessage("Overwrite existing file?", QMessageBox::Yes);
+    user.expectMessage("File too large");
+    {
+        const FileSizeLimit full(0);
+        click(details, "m_saveToFilePushButton");
+    }
+    EXPECT_TRUE(user.isDone());
+    EXPECT_EQ(fileContent("texts/switch.txt"), "<p>Switch\n\nfailed</p>");
 }
 
 TEST(SInDetailsDialog, OnTheToolBoardListsAndSavesTheRecords)

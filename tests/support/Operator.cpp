@@ -67,6 +67,10 @@ void Operator::answer(QDialog& dialog)
 {
     screenshot(dialog);
     if (m_expected.empty() || !m_expected.front().type->cast(&dialog)) {
+        for (const Expectation& standing : m_standing) {
+            if (standing.type->cast(&dialog))
+                return standing.answer(dialog);
+        }
         const auto* box = qobject_cast<QMessageBox*>(&dialog);
         ADD_FAILURE() << "Unexpected " << dialog.metaObject()->className() << ' '
                       << qPrintable(box ? box->text() : dialog.windowTitle());

@@ -7,6 +7,7 @@
 
 #include <deque>
 #include <functional>
+#include <vector>
 
 /// Answers the modal dialogs that the program opens. A test says beforehand, in order, which it expects:
 ///
@@ -38,6 +39,14 @@ public:
 
     void expectMessage(const QString& text, QMessageBox::StandardButton answer = QMessageBox::Ok);
 
+    /// Every dialog of this type that comes while no expected one is due, however often, is worked so.
+    template <class Dialog>
+    void alwaysAnswer(std::function<void(Dialog&)> answer)
+    {
+        m_standing.push_back(
+            {&Dialog::staticMetaObject, [answer](QDialog& dialog) { answer(static_cast<Dialog&>(dialog)); }});
+    }
+
     /// The save dialog, in which this name is typed.
     void expectSave(const QString& name);
 
@@ -60,4 +69,5 @@ private:
     void answer(QDialog& dialog);
 
     std::deque<Expectation> m_expected;
+    std::vector<Expectation> m_standing;
 };

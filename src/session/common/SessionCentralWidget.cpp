@@ -18,7 +18,12 @@ SessionCentralWidget::SessionCentralWidget(const QString& fileName, const QStrin
 
 void SessionCentralWidget::autoSave()
 {
-    (void)writeSession(filePath(dataRootDirectory, sessionsDirectory, "AutoSave", m_extension));
+    (void)writeAutoSave();
+}
+
+FileResult SessionCentralWidget::writeAutoSave() const
+{
+    return writeSession(filePath(dataRootDirectory, sessionsDirectory, "AutoSave", m_extension));
 }
 
 void SessionCentralWidget::fillTab(QWidget* tab, QWidget* content)
@@ -51,8 +56,8 @@ bool SessionCentralWidget::askAndSave()
     if (!completed) {
         switch (askYesNoCancel(tr("Save current session?"))) {
         case QMessageBox::No:
-            autoSave();
-            return true;
+            // The autosave is then the only copy: when it fails, the operator hears why and keeps the screen.
+            return succeededOrShown(writeAutoSave());
         case QMessageBox::Yes:
             break;
         default:

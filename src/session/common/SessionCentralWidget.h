@@ -14,7 +14,7 @@ class SessionCentralWidget : public CentralWidget
     Q_OBJECT
 
 public:
-    /// Silent, also when it fails: the previous autosave then stays.
+    /// Silent, also when it fails, so that measuring goes on: the previous autosave then stays.
     void autoSave();
 
 protected:
@@ -37,6 +37,7 @@ protected:
 private:
     /// Whether the screen may go.
     bool askAndSave();
+    FileResult writeAutoSave() const;
 
     QString m_fileName;
     QString m_extension;

@@ -213,6 +213,26 @@ TEST(DElectreWizardCentralWidget, ConvertsASequenceIntoASchedule)
     EXPECT_EQ(child<QComboBox>(again, "m_instrumentComboBox").currentText(), "Bovra");
 }
 
+TEST(DElectreWizardCentralWidget, AScheduleThatDoesNotFitKeepsTheOldOne)
+{
+    makeFile("electre/Survey.txt", sequence);
+    makeFile("schedules/Survey.erisch", "old");
+    Operator user;
+    DElectreWizardCentralWidget wizard;
+    wizard.show();
+    choose(wizard, "m_instrumentComboBox", "Bovra");
+    user.expectClick<DRemoteElectrodesDialog>();
+    user.expectSave("Survey");
+    user.expectMessage("Overwrite existing file?", QMessageBox::Yes);
+    user.expectMessage("File too large");
+    {
+        const FileSizeLimit full(0);
+        wizard.importSequence("electre/Survey.txt");
+    }
+    EXPECT_TRUE(user.isDone());
+    EXPECT_EQ(fileContent("schedules/Survey.erisch"), "old");
+}
+
 TEST(DPlotCentralWidget, ElectrodesOnTopPointsBelow)
 {
     QVector<QPointF> electrodes;

@@ -412,6 +412,22 @@ TEST(DTemplateCentralWidget, MakesTheScheduleWithTheRemoteElectrodesChosen)
     click(TemplateScreen({foreign, {forward}}), "m_makeSchedulePushButton");
 }
 
+TEST(DTemplateCentralWidget, AScheduleThatDoesNotFitKeepsTheOldOne)
+{
+    Operator user;
+    TemplateScreen screen({line(4), {unit(Array::WennerAlpha)}}, "Plain");
+    makeFile("schedules/Plain.erisch", "old");
+    user.expectSave("Plain");
+    user.expectMessage("Overwrite existing file?", QMessageBox::Yes);
+    user.expectMessage("File too large");
+    {
+        const FileSizeLimit full(0);
+        click(screen, "m_makeSchedulePushButton");
+    }
+    EXPECT_TRUE(user.isDone());
+    EXPECT_EQ(fileContent("schedules/Plain.erisch"), "old");
+}
+
 TEST(DDesignWizardCentralWidget, OpensSoundTemplatesOnly)
 {
     ASSERT_TRUE(writeTemplateFile("templates/a.eritem.eritem", {line(24), {}}));

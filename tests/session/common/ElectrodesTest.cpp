@@ -107,22 +107,26 @@ TEST(ElectrodesTables, ShowTheTestWithItsRangeAndBars)
 TEST(ElectrodesTables, SayWhyAFileWasNotSavedAndKeepTheOldOne)
 {
     ASSERT_TRUE(QDir().mkpath("texts"));
-    QFile old("texts/Test.txt");
-    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-    old.write("old");
-    old.close();
-    SElectrodesTestInfoWidget widget({{0, {{1, 2500}, {2, 5000}}}});
-    widget.show();
-    Operator user;
-    user.expectSave("Test");
-    user.expectMessage("Overwrite existing file?", QMessageBox::Yes);
-    user.expect<MsgBox>([](MsgBox& box) {
-        EXPECT_NE(box.text(), "File saved");
-        box.accept();
-    });
-    const FileSizeLimit full(10);
-    click(widget, "m_savePushButton");
-    EXPECT_EQ(fileBytes("texts/Test.txt"), "old");
+    SElectrodesTestInfoWidget resistances({{0, {{1, 2500}, {2, 5000}}}});
+    SElectrodesPositionsWidget positions({{0, {{1, QVector3D(0, 0, 0)}, {2, QVector3D(1, 0, 0)}}}});
+    for (QWidget* widget : std::initializer_list<QWidget*>{&resistances, &positions}) {
+        SCOPED_TRACE(widget->metaObject()->className());
+        QFile old("texts/Test.txt");
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old");
+        old.close();
+        widget->show();
+        Operator user;
+        user.expectSave("Test");
+        user.expectMessage("Overwrite existing file?", QMessageBox::Yes);
+        user.expect<MsgBox>([](MsgBox& box) {
+            EXPECT_NE(box.text(), "File saved");
+            box.accept();
+        });
+        const FileSizeLimit full(10);
+        click(*widget, "m_savePushButton");
+        EXPECT_EQ(fileBytes("texts/Test.txt"), "old");
+    }
 }
 
 TEST(EnabledElectrodes, ShowsTheLastTestAndReturnsTheUncheckedElectrodes)

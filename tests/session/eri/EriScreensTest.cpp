@@ -111,6 +111,38 @@ TEST_F(EriSessionTest, AFailedAutosaveIsSilentAndKeepsThePreviousOne)
     EXPECT_EQ(fileBytes("sessions/AutoSave.erises"), previous);
 }
 
+TEST_F(EriSessionTest, LeavingOnAFullDiskSaysWhyAndKeepsTheScreenAndTheOldFiles)
+{
+    // Saved, or left with the autosave as the only copy: either way a file that cannot be written is told.
+    const std::pair<QMessageBox::StandardButton, QString> answers[] = {
+        {QMessageBox::Yes, "sessions/Line3.erises"}, {QMessageBox::No, "sessions/AutoSave.erises"}};
+    for (const auto& [answer, path] : answers) {
+        SCOPED_TRACE(qPrintable(path));
+        writeFile(path, "old");
+        SEriSessionCentralWidget screen("Line3", exampleSession(2));
+        screen.show();
+        Leaving leaving(screen);
+        user.expectMessage("Save current session?", answer);
+        if (answer == QMessageBox::Yes) {
+            user.expectSave("Line3");
+            user.expectMessage("Overwrite existing file?", QMessageBox::Yes);
+        }
+        user.expectMessage("File too large");
+        {
+            const FileSizeLimit full(0);
+            screen.close();
+        }
+        EXPECT_TRUE(user.isDone());
+        EXPECT_EQ(leaving.closed, 0);
+        EXPECT_EQ(fileBytes(path), "old");
+
+        user.expectMessage("Save current session?", QMessageBox::No);
+        screen.close();
+        EXPECT_EQ(leaving.closed, 1);
+        EXPECT_EQ(readSession("sessions/AutoSave.erises").inputEriData().size(), 2);
+    }
+}
+
 TEST_F(EriSessionTest, LeavingWhileAStepIsMeasuredDropsItsLateAnswer)
 {
     link.reset();

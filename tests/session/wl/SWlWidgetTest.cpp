@@ -5,7 +5,9 @@
 #include "link/ui/SErrorDialog.h"
 #include "session/SimulatorLink.h"
 #include "session/common/settings/SettingsTransfer.h"
+#include "session/wl/SWlSessionCentralWidget.h"
 #include "support/Operator.h"
+#include "support/Sandbox.h"
 #include "widgets/DataTableWidget.h"
 
 #include <QPushButton>
@@ -167,4 +169,46 @@ TEST_F(WlMeasuring, CancelStopsTheDepthAndAHeldWidgetSendsNothingNew)
     widget->setHeld(false);
     ASSERT_TRUE(waitUntil([&] { return acceptable(); }));
     EXPECT_EQ(tasks().size(), 2 + planned());
+}
+
+TEST_F(WlMeasuring, LeavingOnAFullDiskSaysWhyAndKeepsTheScreenAndTheOldFiles)
+{
+    widget.reset();
+    // Saved, or left with the autosave as the only copy: either way a file that cannot be written is told.
+    const std::pair<QMessageBox::StandardButton, QString> answers[] = {
+        {QMessageBox::Yes, "sessions/Well.wlses"}, {QMessageBox::No, "sessions/AutoSave.wlses"}};
+    for (const auto& [answer, path] : answers) {
+        SCOPED_TRACE(qPrintable(path));
+        makeFile(path, "old");
+        SWlSessionCentralWidget screen("Well", data);
+        screen.show();
+        QSignalSpy closed(&screen, &CentralWidget::s_centralWidgetClosed);
+        user.expectMessage("Save current session?", answer);
+        if (answer == QMessageBox::Yes) {
+            user.expectSave("Well");
+            user.expectMessage("Overwrite existing file?", QMessageBox::Yes);
+        }
+        user.expectMessage("File too large");
+        {
+            const FileSizeLimit full(0);
+            screen.close();
+        }
+        EXPECT_TRUE(user.isDone());
+        EXPECT_EQ(closed.count(), 0);
+        EXPECT_EQ(fileContent(path), "old");
+
+        // The autosave while measuring stays silent, and keeps the old file too.
+        {
+            const FileSizeLimit full(0);
+            screen.autoSave();
+        }
+        EXPECT_EQ(fileContent(path), "old");
+
+        user.expectMessage("Save current session?", QMessageBox::No);
+        screen.close();
+        EXPECT_EQ(closed.count(), 1);
+        SWlData saved;
+        ASSERT_TRUE(readWlSession("sessions/AutoSave.wlses", saved));
+        EXPECT_EQ(saved.inputWlData().size(), data.inputWlData().size());
+    }
 }
