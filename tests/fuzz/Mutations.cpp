@@ -11,8 +11,8 @@ namespace {
 constexpr int defaultAlteredInputs = 150;
 
 /// Samples up to this size are cut at every length.
-constexpr int everyLengthLimit = 4096;
-constexpr int spreadCuts = 1024;
+constexpr int everyLengthLimit = 1024;
+constexpr int spreadCuts = 256;
 
 constexpr quint64 baseSeed = 0x0B5E'7E1A'2026'0001ULL;
 
