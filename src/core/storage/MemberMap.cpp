@@ -3,6 +3,7 @@
 #include "core/storage/DeviceWindow.h"
 
 #include <QBuffer>
+#include <QDateTime>
 
 #include <algorithm>
 #include <cstring>
@@ -60,6 +61,8 @@ QVariant readVariantValue(QDataStream& stream, int type, int depth)
     if (hasSafeReader(type)) {
         QVariant value(type, nullptr);
         QMetaType::load(stream, type, value.data());
+        if (type == QMetaType::QDateTime && !isStorable(value.toDateTime()))
+            markCorrupt(stream);
         return value;
     }
     if (type == QMetaType::QStringList) {
