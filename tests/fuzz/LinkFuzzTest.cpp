@@ -2,18 +2,25 @@
 #include "Mutations.h"
 #include "NextSteps.h"
 #include "core/Constants.h"
+#include "link/protocol/Client.h"
 #include "link/protocol/DelimitedBuffer.h"
 #include "link/protocol/DeviceInformation.h"
 #include "link/protocol/Frame.h"
 #include "link/protocol/Reports.h"
+#include "link/protocol/Sockets.h"
 #include "link/protocol/tasks/EriTask.h"
 #include "session/data/EriReply.h"
 #include "session/data/SEriDataInfo.h"
 #include "session/data/SInputEriDataUnit.h"
+#include "models/Instrument.h"
 #include "support/Bytes.h"
+#include "support/Gui.h"
+#include "support/Sandbox.h"
 #include "update/SoftwarePackage.h"
 
 #include <QCryptographicHash>
+#include <QTcpServer>
+#include <QTcpSocket>
 
 #include <gtest/gtest.h>
 
@@ -89,6 +96,9 @@ void handOn(const Report& report)
     static_cast<void>(output);
 }
 
+/// The identifiers of the frames that follow each damaged stream; no sample uses them.
+constexpr int sentinelBase = 1 << 24;
+
 /// Cuts a received stream into frames as the client does, in pieces of a random size.
 int receive(DelimitedBuffer& buffer, const QByteArray& stream, Mutations& mutations)
 {
@@ -126,6 +136,40 @@ TEST(Fuzz, DamagedFrameStreamsAreCutAndTheirReportsReadWithoutHarm)
     });
     std::printf("frame stream: %d inputs, %d reports\n", visited, reports);
     EXPECT_GT(reports, 0);
+}
+
+TEST(Fuzz, TheClientSurvivesDamagedStreamsAndReadsTheNextWholeFrame)
+{
+    QTcpServer instrument;
+    ASSERT_TRUE(instrument.listen(QHostAddress(loopbackAddress()), commandPort));
+    Client client(Instrument::create(dunelModelName), QHostAddress(loopbackAddress()));
+    QList<int> sentinels;
+    int reports = 0;
+    QObject::connect(&client, &Client::s_report, [&](const Report* report) {
+        ++reports;
+        handOn(*report);
+        if (report->type() == MessageType::Error && report->identifier() >= sentinelBase)
+            sentinels << report->identifier();
+    });
+    client.connectToHost();
+    ASSERT_TRUE(instrument.waitForNewConnection(30000));
+    QTcpSocket* peer = instrument.nextPendingConnection();
+
+    QByteArray stream;
+    for (const auto& report : reportSamples())
+        stream += encodeFrame(*report);
+    int sentinel = sentinelBase;
+    const int visited = Mutations("client stream", stream).visit([&](const QByteArray& input,
+                                                                      const QString& label) {
+        guarded(label, [&] {
+            // Whatever came before, the frame after the next delimiter is read.
+            ++sentinel;
+            peer->write(input + propertyDelimiter + encodeFrame(ErrorReport(sentinel, "next")));
+            ASSERT_TRUE(waitUntil([&] { return sentinels.contains(sentinel); })) << qPrintable(label);
+        });
+    });
+    std::printf("client stream: %d inputs, %d reports\n", visited, reports);
+    EXPECT_EQ(sentinels.size(), visited);
 }
 
 TEST(Fuzz, EveryReportReadsAnyBodyWithoutHarm)
