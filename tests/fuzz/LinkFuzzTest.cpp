@@ -140,6 +140,9 @@ TEST(Fuzz, DamagedFrameStreamsAreCutAndTheirReportsReadWithoutHarm)
 
 TEST(Fuzz, TheClientSurvivesDamagedStreamsAndReadsTheNextWholeFrame)
 {
+    // The client warns of every frame whose digest does not match: thousands here.
+    const QtMessageHandler former = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    const std::shared_ptr<void> restore(nullptr, [former](void*) { qInstallMessageHandler(former); });
     QTcpServer instrument;
     ASSERT_TRUE(instrument.listen(QHostAddress(loopbackAddress()), commandPort));
     Client client(Instrument::create(dunelModelName), QHostAddress(loopbackAddress()));

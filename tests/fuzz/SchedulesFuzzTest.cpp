@@ -13,6 +13,7 @@
 #include "session/data/SEriData.h"
 #include "session/data/SSpData.h"
 #include "session/data/SVesData.h"
+#include "session/data/SWlData.h"
 #include "support/Bytes.h"
 
 #include <QTextStream>
@@ -162,4 +163,58 @@ TEST(Fuzz, TemplatesAreRefusedOrGenerateQuadripolesAndSchedules)
     });
     std::printf("template: %d inputs, %d loaded\n", visited, loaded);
     EXPECT_GT(loaded, 0);
+}
+
+TEST(Fuzz, WellLoggingConfigurationsAreRefusedOrCompiledWithinBounds)
+{
+    // The configuration of a damaged session, value by value: no sound cable, probe or depth is assumed.
+    const float lengths[] = {0.1F, 0.5F, 1, 0.001F, 1e-7F, 20, 1e6F, 4.3e6F, 1e30F, 0, -1};
+    const float depths[] = {10, 200, 1000, 0, 3000, 1e5F, 4.3e6F, 1e12F, 1e30F, -5};
+    const quint8 counts[] = {24, 32, 16, 0, 1, 2, 255};
+    const auto compiler = InstrumentCompiler::create(anvikModelName);
+    Mutations mutations("WL configuration", {});
+    // The first three values of each list are sound, and taken three times in four.
+    const auto pick = [&](const auto& values) {
+        return values[mutations.below(mutations.below(4) == 0 ? std::size(values) : 3)];
+    };
+    const auto numbers = [&](int count) {
+        QVector<quint8> electrodes;
+        for (int i = 0; i < count; ++i)
+            electrodes << quint8(mutations.below(4) == 0 ? mutations.below(256) : 1 + mutations.below(8));
+        return electrodes;
+    };
+    int compiled = 0;
+    const int count = alteredInputCount();
+    for (int index = 0; index < count; ++index) {
+        guarded(QStringLiteral("WL configuration %1").arg(index), [&] {
+            SWlConfiguration configuration;
+            configuration.setElectrodes(pick(counts));
+            configuration.setElectrodesSpacing(pick(lengths));
+            configuration.setDepth(pick(depths));
+            configuration.setHubsDisabledElectrodes({{0, {quint8(mutations.below(40))}}});
+            const int probes = 1 + int(mutations.below(4));
+            SWlRipConfiguration rip;
+            rip.setEnabled(mutations.below(2) == 0);
+            rip.setAElectrodes(numbers(probes));
+            rip.setBElectrodes(numbers(probes));
+            rip.setMElectrodes(numbers(probes));
+            rip.setNElectrodes(numbers(probes - int(mutations.below(8) == 0)));
+            configuration.setWlRipConfiguration(rip);
+            SWlSpConfiguration sp;
+            sp.setEnabled(mutations.below(2) == 0);
+            sp.setMElectrodes(numbers(probes));
+            sp.setNElectrodes(numbers(probes));
+            configuration.setWlSpConfiguration(sp);
+            SWlDataInfo info;
+            info.setInstrumentName(anvikModelName);
+            info.setWlConfiguration(configuration);
+            SWlData data;
+            QString error;
+            if (Compile::compileWl(info, *compiler, &error, &data) != CompileResult::Success)
+                return;
+            ++compiled;
+            exportTable(data);
+        });
+    }
+    std::printf("WL configuration: %d inputs, %d compiled\n", count, compiled);
 }
