@@ -233,9 +233,12 @@ TEST(Fuzz, SoftwarePackagesAreRefusedOrMadeIntoUploads)
     const int visited = Mutations("package", sample).visit([&](const QByteArray& input, const QString& label) {
         guarded(label, [&] {
             makeFile(path, input);
-            SoftwarePackage package;
-            if (!SoftwarePackage::read(path, package))
+            SoftwarePackage package{"Untouched", "untouched"};
+            if (!SoftwarePackage::read(path, package)) {
+                EXPECT_EQ(package.instrumentName, "Untouched") << qPrintable(label);
+                EXPECT_EQ(package.software, "untouched") << qPrintable(label);
                 return;
+            }
             ++loaded;
             EXPECT_EQ(QCryptographicHash::hash(package.software, QCryptographicHash::Md5).size(), 16);
             EXPECT_GT(package.uploadBlock().size(), 4) << qPrintable(label);

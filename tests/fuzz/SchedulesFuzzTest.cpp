@@ -132,13 +132,22 @@ TEST(Fuzz, TemplatesAreRefusedOrGenerateQuadripolesAndSchedules)
     const QString copyPath = QStringLiteral("templates/Fuzz copy") + eriTemplateExtension;
     const QString generated = schedulePath + eriScheduleExtension;
     const QByteArray sample = example("Example.eritem");
+    makeFile(path, sample);
+    DTemplate soundTemplate;
+    ASSERT_TRUE(readTemplateFile(path, soundTemplate));
+    ASSERT_TRUE(writeTemplateFile(copyPath, soundTemplate));
+    const QByteArray soundBytes = fileContent(copyPath);
     int loaded = 0;
     const int visited = Mutations("template", sample).visit([&](const QByteArray& input, const QString& label) {
         guarded(label, [&] {
             makeFile(path, input);
-            DTemplate eriTemplate;
-            if (!readTemplateFile(path, eriTemplate))
+            DTemplate eriTemplate = soundTemplate;
+            if (!readTemplateFile(path, eriTemplate)) {
+                // A refused file leaves the template as it was.
+                ASSERT_TRUE(writeTemplateFile(copyPath, eriTemplate));
+                EXPECT_EQ(fileContent(copyPath), soundBytes) << qPrintable(label);
                 return;
+            }
             ++loaded;
             ASSERT_TRUE(writeTemplateFile(copyPath, eriTemplate)) << qPrintable(label);
             DTemplate again;

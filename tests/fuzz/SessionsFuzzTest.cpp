@@ -45,9 +45,13 @@ void fuzzFile(const QString& name, Writer<Document> write, Reader<Document> read
     const int visited = Mutations(name, sound).visit([&](const QByteArray& input, const QString& label) {
         guarded(label, [&] {
             makeFile(path, input);
-            Document document;
-            if (!read(path, document))
+            Document document = sample;
+            if (!read(path, document)) {
+                // A refused file leaves the document as it was.
+                ASSERT_TRUE(write(copyPath, document));
+                EXPECT_EQ(fileContent(copyPath), sound) << qPrintable(label);
                 return;
+            }
             ++loaded;
             ASSERT_TRUE(write(copyPath, document)) << qPrintable(label);
             Document again;
