@@ -139,11 +139,13 @@ struct Stamped : Persistent
         map.variant("m_when", when, MemberMap::Optional);
         map.image("m_at", at, MemberMap::Optional);
         map.image("m_position", position, MemberMap::Optional);
+        map.variant("m_color", color, MemberMap::Optional);
     }
 
     QDateTime when;
     QDateTime at;
     QGeoPositionInfo position;
+    QColor color;
 };
 
 /// 2026-01-01 01:02:03 in the named time zone.
@@ -182,4 +184,20 @@ TEST(MemberMap, ADateTimeInAnUnknownTimeZoneIsDamageWhereverItIs)
     Stamped again;
     EXPECT_TRUE(fromImage(toImage(loaded), again));
     EXPECT_EQ(again.at, loaded.at);
+}
+
+TEST(MemberMap, AColourOfNoKnownSpecIsDamage)
+{
+    // Spec, alpha, red, green, blue and padding: opaque red, then the same colour of spec 9.
+    const QByteArray red = hex("00000043 00 01 FFFF FFFF 0000 0000 0000");
+    Stamped loaded;
+    ASSERT_TRUE(fromImage(memberMapBytes({{"m_color", red}}), loaded));
+    EXPECT_EQ(loaded.color, QColor(Qt::red));
+
+    QByteArray unknown = red;
+    unknown[5] = 9;
+    for (const QByteArray& bytes : {unknown, red.left(5)}) {
+        Stamped stamped;
+        EXPECT_FALSE(fromImage(memberMapBytes({{"m_color", bytes}}), stamped)) << bytes.toHex().constData();
+    }
 }
