@@ -231,11 +231,16 @@ TEST(CompileWl, ConfigurationsThatCannotBeMeasuredFail)
         WlSetup setup;
         const char* error;
     } cases[] = {
-        {tooLong, "Too long probe detected"}, {noCable, "Too long probe detected"},
-        {noProbe, "No data to work with"},    {everywhereDisabled, "No data to work with"},
-        {noSpacing, "No data to work with"},  {aboveTheSurface, "No data to work with"},
-        {onlyRemote, "No data to work with"}, {startsAboveTheSurface, "No data to work with"},
-        {beyondTheMillimetres, "No data to work with"}, {tooManyDepths, "No data to work with"},
+        {tooLong, "Too long probe detected"},
+        {noCable, "Too long probe detected"},
+        {noProbe, "No data to work with"},
+        {everywhereDisabled, "No data to work with"},
+        {noSpacing, "No data to work with"},
+        {aboveTheSurface, "No data to work with"},
+        {onlyRemote, "No data to work with"},
+        {startsAboveTheSurface, "No data to work with"},
+        {beyondTheMillimetres, "No data to work with"},
+        {tooManyDepths, "No data to work with"},
     };
     for (const auto& c : cases) {
         const WlCompilation compilation = compileWl(c.setup);

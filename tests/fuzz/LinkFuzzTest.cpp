@@ -9,10 +9,10 @@
 #include "link/protocol/Reports.h"
 #include "link/protocol/Sockets.h"
 #include "link/protocol/tasks/EriTask.h"
+#include "models/Instrument.h"
 #include "session/data/EriReply.h"
 #include "session/data/SEriDataInfo.h"
 #include "session/data/SInputEriDataUnit.h"
-#include "models/Instrument.h"
 #include "support/Bytes.h"
 #include "support/Gui.h"
 #include "support/Sandbox.h"
@@ -86,7 +86,8 @@ void handOn(const Report& report)
     info.setHubsElectrodesPositions({{0, {{1, {0, 0, 0}}, {2, {1, 0, 0}}, {3, {2, 0, 0}}, {4, {3, 0, 0}}}}});
     SInputEriDataUnit input;
     input.setAbx({Electrode(0, 1), Electrode(0, 4)});
-    input.setCgmnx({{0, {1, {Electrode(0, 2), Electrode(0, 3)}}}, {2, {1, {Electrode(0, 3), Electrode(0, 4)}}}});
+    input.setCgmnx(
+        {{0, {1, {Electrode(0, 2), Electrode(0, 3)}}}, {2, {1, {Electrode(0, 3), Electrode(0, 4)}}}});
     const SOutputEriDataUnit output = outputEriDataUnit(
         static_cast<const EriReport&>(report),
         [&](const SProcessedOutputEriDataUnit& processed) {
@@ -141,7 +142,8 @@ TEST(Fuzz, DamagedFrameStreamsAreCutAndTheirReportsReadWithoutHarm)
 TEST(Fuzz, TheClientSurvivesDamagedStreamsAndReadsTheNextWholeFrame)
 {
     // The client warns of every frame whose digest does not match: thousands here.
-    const QtMessageHandler former = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    const QtMessageHandler former =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     const std::shared_ptr<void> restore(nullptr, [former](void*) { qInstallMessageHandler(former); });
     QTcpServer instrument;
     ASSERT_TRUE(instrument.listen(QHostAddress(loopbackAddress()), commandPort));
@@ -162,15 +164,15 @@ TEST(Fuzz, TheClientSurvivesDamagedStreamsAndReadsTheNextWholeFrame)
     for (const auto& report : reportSamples())
         stream += encodeFrame(*report);
     int sentinel = sentinelBase;
-    const int visited = Mutations("client stream", stream).visit([&](const QByteArray& input,
-                                                                      const QString& label) {
-        guarded(label, [&] {
-            // Whatever came before, the frame after the next delimiter is read.
-            ++sentinel;
-            peer->write(input + propertyDelimiter + encodeFrame(ErrorReport(sentinel, "next")));
-            ASSERT_TRUE(waitUntil([&] { return sentinels.contains(sentinel); })) << qPrintable(label);
+    const int visited =
+        Mutations("client stream", stream).visit([&](const QByteArray& input, const QString& label) {
+            guarded(label, [&] {
+                // Whatever came before, the frame after the next delimiter is read.
+                ++sentinel;
+                peer->write(input + propertyDelimiter + encodeFrame(ErrorReport(sentinel, "next")));
+                ASSERT_TRUE(waitUntil([&] { return sentinels.contains(sentinel); })) << qPrintable(label);
+            });
         });
-    });
     std::printf("client stream: %d inputs, %d reports\n", visited, reports);
     EXPECT_EQ(sentinels.size(), visited);
 }
@@ -181,24 +183,25 @@ TEST(Fuzz, EveryReportReadsAnyBodyWithoutHarm)
     for (const auto& sample : reportSamples()) {
         const QByteArray payload = toImage(sample->type(), sample->serialize());
         const QString name = QStringLiteral("report %1").arg(int(sample->type()));
-        visited += Mutations(name, sample->serialize()).visit([&](const QByteArray& body, const QString& label) {
-            guarded(label, [&] {
-                // Through the whole receiving path, with a correct digest, so that the body is read.
-                DelimitedBuffer buffer(propertyDelimiter);
-                const QByteArrayList frames = buffer.append(frameOf(toImage(sample->type(), body)));
-                ASSERT_EQ(frames.size(), 1) << qPrintable(label);
-                const std::optional<Payload> payload = decodeFrame(frames.first());
-                ASSERT_TRUE(payload) << qPrintable(label);
-                std::unique_ptr<Report> report = decodeReport(*payload);
-                ASSERT_NE(report, nullptr) << qPrintable(label);
-                handOn(*report);
-                // What a report reads, it writes again and reads the same; sets may change their order.
-                const QByteArray again = report->serialize();
-                const std::unique_ptr<Report> copy = decodeReport({sample->type(), again});
-                EXPECT_EQ(copy->serialize().size(), again.size()) << qPrintable(label);
-                report->clear();
+        visited +=
+            Mutations(name, sample->serialize()).visit([&](const QByteArray& body, const QString& label) {
+                guarded(label, [&] {
+                    // Through the whole receiving path, with a correct digest, so that the body is read.
+                    DelimitedBuffer buffer(propertyDelimiter);
+                    const QByteArrayList frames = buffer.append(frameOf(toImage(sample->type(), body)));
+                    ASSERT_EQ(frames.size(), 1) << qPrintable(label);
+                    const std::optional<Payload> payload = decodeFrame(frames.first());
+                    ASSERT_TRUE(payload) << qPrintable(label);
+                    std::unique_ptr<Report> report = decodeReport(*payload);
+                    ASSERT_NE(report, nullptr) << qPrintable(label);
+                    handOn(*report);
+                    // What a report reads, it writes again and reads the same; sets may change their order.
+                    const QByteArray again = report->serialize();
+                    const std::unique_ptr<Report> copy = decodeReport({sample->type(), again});
+                    EXPECT_EQ(copy->serialize().size(), again.size()) << qPrintable(label);
+                    report->clear();
+                });
             });
-        });
     }
     std::printf("report bodies: %d inputs\n", visited);
 }
@@ -207,19 +210,19 @@ TEST(Fuzz, DeviceRepliesAreReadWhateverTheyHold)
 {
     const DeviceInformation sample{dunelModelName, 2, 7, "fw 1.4"};
     int replies = 0;
-    const int visited = Mutations("device reply", sample.encode()).visit([&](const QByteArray& input,
-                                                                              const QString& label) {
-        guarded(label, [&] {
-            // As the search screen reads it: the first piece before the delimiter.
-            DelimitedBuffer buffer(infoDelimiter);
-            const QByteArrayList pieces = buffer.append(input);
-            if (pieces.isEmpty())
-                return;
-            ++replies;
-            const DeviceInformation information = DeviceInformation::decode(pieces.first());
-            static_cast<void>(information.encode());
+    const int visited =
+        Mutations("device reply", sample.encode()).visit([&](const QByteArray& input, const QString& label) {
+            guarded(label, [&] {
+                // As the search screen reads it: the first piece before the delimiter.
+                DelimitedBuffer buffer(infoDelimiter);
+                const QByteArrayList pieces = buffer.append(input);
+                if (pieces.isEmpty())
+                    return;
+                ++replies;
+                const DeviceInformation information = DeviceInformation::decode(pieces.first());
+                static_cast<void>(information.encode());
+            });
         });
-    });
     std::printf("device reply: %d inputs, %d replies\n", visited, replies);
 }
 
@@ -230,20 +233,21 @@ TEST(Fuzz, SoftwarePackagesAreRefusedOrMadeIntoUploads)
     const QByteArray sample = toImage(image, digest, elvorModelName);
     const QString path = QStringLiteral("binaries/Fuzz.bin");
     int loaded = 0;
-    const int visited = Mutations("package", sample).visit([&](const QByteArray& input, const QString& label) {
-        guarded(label, [&] {
-            makeFile(path, input);
-            SoftwarePackage package{"Untouched", "untouched"};
-            if (!SoftwarePackage::read(path, package)) {
-                EXPECT_EQ(package.instrumentName, "Untouched") << qPrintable(label);
-                EXPECT_EQ(package.software, "untouched") << qPrintable(label);
-                return;
-            }
-            ++loaded;
-            EXPECT_EQ(QCryptographicHash::hash(package.software, QCryptographicHash::Md5).size(), 16);
-            EXPECT_GT(package.uploadBlock().size(), 4) << qPrintable(label);
+    const int visited =
+        Mutations("package", sample).visit([&](const QByteArray& input, const QString& label) {
+            guarded(label, [&] {
+                makeFile(path, input);
+                SoftwarePackage package{"Untouched", "untouched"};
+                if (!SoftwarePackage::read(path, package)) {
+                    EXPECT_EQ(package.instrumentName, "Untouched") << qPrintable(label);
+                    EXPECT_EQ(package.software, "untouched") << qPrintable(label);
+                    return;
+                }
+                ++loaded;
+                EXPECT_EQ(QCryptographicHash::hash(package.software, QCryptographicHash::Md5).size(), 16);
+                EXPECT_GT(package.uploadBlock().size(), 4) << qPrintable(label);
+            });
         });
-    });
     std::printf("package: %d inputs, %d loaded\n", visited, loaded);
     EXPECT_GT(loaded, 0);
 }

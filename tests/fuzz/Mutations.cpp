@@ -35,9 +35,9 @@ constexpr std::array<quint32, 7> hugeCounts = {0xFFFFFFFFU, 0xFFFFFFFEU, 0x7FFFF
 
 /// Numbers and words that a text reader must not trust.
 const std::array<const char*, 22> oddTokens = {
-    "0",    "-1",         "255",   "256",       "65535", "65536", "2147483647", "-2147483648",
-    "1e38", "-1e38",      "1e309", "nan",       "inf",   "-inf",  "0.0000001",  "999999999999999999999",
-    "1:0",  "255:255",    "x",     "",          "#",     "ABMN"};
+    "0",    "-1",      "255",   "256", "65535", "65536", "2147483647", "-2147483648",
+    "1e38", "-1e38",   "1e309", "nan", "inf",   "-inf",  "0.0000001",  "999999999999999999999",
+    "1:0",  "255:255", "x",     "",    "#",     "ABMN"};
 
 } // namespace
 
@@ -89,14 +89,30 @@ QByteArray Mutations::altered()
     const int alterations = 1 + int(below(3));
     for (int i = 0; i < alterations; ++i) {
         switch (below(m_text ? 8 : 6)) {
-        case 0: flipBits(bytes); break;
-        case 1: overwrite(bytes); break;
-        case 2: insertRun(bytes); break;
-        case 3: deleteRun(bytes); break;
-        case 4: setHugeCount(bytes); break;
-        case 5: duplicateRun(bytes); break;
-        case 6: replaceToken(bytes); break;
-        default: alterLines(bytes); break;
+        case 0:
+            flipBits(bytes);
+            break;
+        case 1:
+            overwrite(bytes);
+            break;
+        case 2:
+            insertRun(bytes);
+            break;
+        case 3:
+            deleteRun(bytes);
+            break;
+        case 4:
+            setHugeCount(bytes);
+            break;
+        case 5:
+            duplicateRun(bytes);
+            break;
+        case 6:
+            replaceToken(bytes);
+            break;
+        default:
+            alterLines(bytes);
+            break;
         }
     }
     return bytes;
@@ -192,8 +208,12 @@ void Mutations::alterLines(QByteArray& bytes)
     QList<QByteArray> lines = bytes.split('\n');
     const int at = int(below(quint64(lines.size())));
     switch (below(4)) {
-    case 0: lines.removeAt(at); break;
-    case 1: lines.insert(at, lines.at(at)); break;
+    case 0:
+        lines.removeAt(at);
+        break;
+    case 1:
+        lines.insert(at, lines.at(at));
+        break;
     case 2: {
         // A long run of one line: no reader may take quadratic time over it.
         const int copies = 10 + int(below(200));
@@ -201,7 +221,9 @@ void Mutations::alterLines(QByteArray& bytes)
             lines.insert(at, lines.at(at));
         break;
     }
-    default: lines.swapItemsAt(at, int(below(quint64(lines.size())))); break;
+    default:
+        lines.swapItemsAt(at, int(below(quint64(lines.size()))));
+        break;
     }
     bytes = lines.join('\n');
 }

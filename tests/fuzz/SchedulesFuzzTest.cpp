@@ -29,12 +29,13 @@ void fuzzText(const QString& name, const QByteArray& sample, const QString& path
     makeFile(path, sample);
     ASSERT_TRUE(compile()) << "the sample itself must be taken";
     int taken = 0;
-    const int visited = Mutations(name, sample, true).visit([&](const QByteArray& input, const QString& label) {
-        guarded(label, [&] {
-            makeFile(path, input);
-            taken += compile() ? 1 : 0;
+    const int visited =
+        Mutations(name, sample, true).visit([&](const QByteArray& input, const QString& label) {
+            guarded(label, [&] {
+                makeFile(path, input);
+                taken += compile() ? 1 : 0;
+            });
         });
-    });
     std::printf("%s: %d inputs, %d taken\n", qPrintable(name), visited, taken);
 }
 
@@ -49,7 +50,8 @@ bool compileAndContinueEri(const QString& path, const QString& model)
 {
     SEriData data;
     QString error;
-    if (Compile::compileEri(path, *InstrumentCompiler::create(model), &error, &data) != CompileResult::Success)
+    if (Compile::compileEri(path, *InstrumentCompiler::create(model), &error, &data) !=
+        CompileResult::Success)
         return false;
     continueEri(data, 3);
     buildRecomputeAndExport(data);
@@ -138,38 +140,39 @@ TEST(Fuzz, TemplatesAreRefusedOrGenerateQuadripolesAndSchedules)
     ASSERT_TRUE(writeTemplateFile(copyPath, soundTemplate));
     const QByteArray soundBytes = fileContent(copyPath);
     int loaded = 0;
-    const int visited = Mutations("template", sample).visit([&](const QByteArray& input, const QString& label) {
-        guarded(label, [&] {
-            makeFile(path, input);
-            DTemplate eriTemplate = soundTemplate;
-            if (!readTemplateFile(path, eriTemplate)) {
-                // A refused file leaves the template as it was.
-                ASSERT_TRUE(writeTemplateFile(copyPath, eriTemplate));
-                EXPECT_EQ(fileContent(copyPath), soundBytes) << qPrintable(label);
-                return;
-            }
-            ++loaded;
-            ASSERT_TRUE(writeTemplateFile(copyPath, eriTemplate)) << qPrintable(label);
-            DTemplate again;
-            ASSERT_TRUE(readTemplateFile(copyPath, again)) << qPrintable(label);
+    const int visited =
+        Mutations("template", sample).visit([&](const QByteArray& input, const QString& label) {
+            guarded(label, [&] {
+                makeFile(path, input);
+                DTemplate eriTemplate = soundTemplate;
+                if (!readTemplateFile(path, eriTemplate)) {
+                    // A refused file leaves the template as it was.
+                    ASSERT_TRUE(writeTemplateFile(copyPath, eriTemplate));
+                    EXPECT_EQ(fileContent(copyPath), soundBytes) << qPrintable(label);
+                    return;
+                }
+                ++loaded;
+                ASSERT_TRUE(writeTemplateFile(copyPath, eriTemplate)) << qPrintable(label);
+                DTemplate again;
+                ASSERT_TRUE(readTemplateFile(copyPath, again)) << qPrintable(label);
 
-            const DTemplateBase& base = eriTemplate.base;
-            int quadripoles = 0;
-            for (const DTemplateUnit& unit : eriTemplate.units) {
-                forEachQuadripole(base, unit, true, [&](const DQuadripole&) { ++quadripoles; });
-                static_cast<void>(plotData(base, unit));
-            }
-            if (!base.isSound())
-                return;
-            QString text;
-            QTextStream out(&text);
-            writeScheduleText(out, base, eriTemplate.units, true);
-            out.flush();
-            makeFile(generated, text.toUtf8());
-            if (InstrumentCompiler::create(base.instrumentName()))
-                compileAndContinueEri(generated, base.instrumentName());
+                const DTemplateBase& base = eriTemplate.base;
+                int quadripoles = 0;
+                for (const DTemplateUnit& unit : eriTemplate.units) {
+                    forEachQuadripole(base, unit, true, [&](const DQuadripole&) { ++quadripoles; });
+                    static_cast<void>(plotData(base, unit));
+                }
+                if (!base.isSound())
+                    return;
+                QString text;
+                QTextStream out(&text);
+                writeScheduleText(out, base, eriTemplate.units, true);
+                out.flush();
+                makeFile(generated, text.toUtf8());
+                if (InstrumentCompiler::create(base.instrumentName()))
+                    compileAndContinueEri(generated, base.instrumentName());
+            });
         });
-    });
     std::printf("template: %d inputs, %d loaded\n", visited, loaded);
     EXPECT_GT(loaded, 0);
 }
