@@ -6,8 +6,17 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <limits>
 
 namespace {
+
+/// Depths are kept as whole millimetres in 32 bits.
+constexpr double deepestMillimetres = double(std::numeric_limits<quint32>::max());
+
+/// Probe positions over all depths. The configuration screen asks for at most 10,001 cable positions
+/// (1000 m at 0.1 m), a hundred probes at that; only a damaged file asks for more, and its steps would
+/// not fit in the memory of the machine.
+constexpr qint64 mostProbePositions = 1000000;
 
 /// The cable in the borehole. Depths are counted in whole millimetres, so that stepping by the spacing
 /// neither drifts nor leaves the surface.
@@ -202,13 +211,20 @@ CompileResult Compile::compileWl(SWlDataInfo& wlDataInfo, const InstrumentCompil
     Cable cable;
     cable.electrodes = configuration.electrodes();
     cable.shift = cable.electrodes - longest;
+    configuration.setMove(float(cable.shift) * spacing);
+    wlDataInfo.setWlConfiguration(configuration);
+
+    if (!(double(depth) * 1000 <= deepestMillimetres) || !(double(spacing) * 1000 <= deepestMillimetres))
+        return noData();
     cable.depth = std::llround(double(depth) * 1000);
     cable.spacing = std::llround(double(spacing) * 1000);
     if (cable.spacing == 0)
         return noData();
+    const qint64 probeCount =
+        (rip.isEnabled() ? ripProbes->size() : 0) + (sp.isEnabled() ? spProbes->size() : 0);
+    if ((cable.depth / cable.spacing + 1) * probeCount > mostProbePositions)
+        return noData();
     cable.highest = int(cable.depth / cable.spacing) + 1;
-    configuration.setMove(float(cable.shift) * spacing);
-    wlDataInfo.setWlConfiguration(configuration);
 
     const QSet<quint8> disabled = configuration.hubsDisabledElectrodes().value(0);
     QMap<quint32, SWlDataUnit> units;

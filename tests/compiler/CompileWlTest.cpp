@@ -216,16 +216,31 @@ TEST(CompileWl, ConfigurationsThatCannotBeMeasuredFail)
     WlSetup startsAboveTheSurface;
     startsAboveTheSurface.depth = 2;
     startsAboveTheSurface.spProbes = QStringList{"4 5"};
+    // What only a damaged file holds: more depths than millimetres fit in, or than memory holds.
+    WlSetup beyondTheMillimetres;
+    beyondTheMillimetres.depth = 4.3e6F;
+    beyondTheMillimetres.spacing = 1e6F;
+    beyondTheMillimetres.spProbes = QStringList{"1 2"};
+    WlSetup tooManyDepths;
+    tooManyDepths.depth = 1000;
+    tooManyDepths.spacing = 0.001F;
+    tooManyDepths.spProbes = QStringList{"1 2"};
 
     const struct
     {
         WlSetup setup;
         const char* error;
     } cases[] = {
-        {tooLong, "Too long probe detected"}, {noCable, "Too long probe detected"},
-        {noProbe, "No data to work with"},    {everywhereDisabled, "No data to work with"},
-        {noSpacing, "No data to work with"},  {aboveTheSurface, "No data to work with"},
-        {onlyRemote, "No data to work with"}, {startsAboveTheSurface, "No data to work with"},
+        {tooLong, "Too long probe detected"},
+        {noCable, "Too long probe detected"},
+        {noProbe, "No data to work with"},
+        {everywhereDisabled, "No data to work with"},
+        {noSpacing, "No data to work with"},
+        {aboveTheSurface, "No data to work with"},
+        {onlyRemote, "No data to work with"},
+        {startsAboveTheSurface, "No data to work with"},
+        {beyondTheMillimetres, "No data to work with"},
+        {tooManyDepths, "No data to work with"},
     };
     for (const auto& c : cases) {
         const WlCompilation compilation = compileWl(c.setup);
@@ -244,4 +259,20 @@ TEST(CompileWl, ConfigurationsThatCannotBeMeasuredFail)
 
     // The move is kept even so.
     EXPECT_EQ(compileWl(everywhereDisabled).info.wlConfiguration().move(), 23);
+    EXPECT_FLOAT_EQ(compileWl(tooManyDepths).info.wlConfiguration().move(), 0.023F);
+}
+
+TEST(CompileWl, TheDeepestFinestConfigurationOfTheScreenCompiles)
+{
+    WlSetup deepest;
+    deepest.depth = 1000;
+    deepest.spacing = 0.1F;
+    deepest.ripProbes = QStringList{"1 4 2 3"};
+    deepest.spProbes = QStringList{"1 2"};
+    const WlCompilation compilation = compileWl(deepest);
+    ASSERT_EQ(compilation.result, CompileResult::Success) << compilation.error.toStdString();
+    // The cable rises 2.1 m at a time, its probes sliding over the 10,001 positions in between.
+    EXPECT_EQ(compilation.data.inputWlData().size(), 477);
+    EXPECT_EQ(compilation.data.inputWlData().first().depth(), 1000);
+    EXPECT_FLOAT_EQ(compilation.data.inputWlData().last().depth(), 0.4F);
 }

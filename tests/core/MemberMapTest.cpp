@@ -4,6 +4,9 @@
 #include "core/storage/LongTerm.h"
 #include "support/Bytes.h"
 
+#include <QGeoPositionInfo>
+#include <QTimeZone>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -125,4 +128,76 @@ TEST(MemberMap, ImagesReadInPlaceLeaveTheStreamAfterTheObject)
     ASSERT_EQ(loaded.probes.size(), 2);
     EXPECT_TRUE(loaded.probes[0].samples == survey.probes[0].samples);
     EXPECT_EQ(loaded.probes[1].electrode, Electrode(1, 200));
+}
+
+namespace {
+
+struct Stamped : Persistent
+{
+    void listMembers(MemberMap& map) override
+    {
+        map.variant("m_when", when, MemberMap::Optional);
+        map.image("m_at", at, MemberMap::Optional);
+        map.image("m_position", position, MemberMap::Optional);
+        map.variant("m_color", color, MemberMap::Optional);
+    }
+
+    QDateTime when;
+    QDateTime at;
+    QGeoPositionInfo position;
+    QColor color;
+};
+
+/// 2026-01-01 01:02:03 in the named time zone.
+QByteArray zonedDateTime(const char* zone)
+{
+    return hex("0000000000258D72 0038CEF8 03") + stringBytes(zone);
+}
+
+/// Latitude, longitude and altitude unset, no attributes.
+const QByteArray noCoordinate = hex("7FF8000000000000 7FF8000000000000 7FF8000000000000 00000000");
+
+} // namespace
+
+TEST(MemberMap, ADateTimeInAnUnknownTimeZoneIsDamageWhereverItIs)
+{
+    // Qt reads such a date-time but cannot write it again: saving the session would end the program.
+    const QByteArray unknown = zonedDateTime("Nowhere/Atlantis");
+    const QByteArray damaged[] = {
+        memberMapBytes({{"m_when", hex("00000010 00") + unknown}}),
+        memberMapBytes({{"m_at", imageVariant(unknown)}}),
+        memberMapBytes({{"m_position", imageVariant(unknown + noCoordinate)}}),
+    };
+    for (const QByteArray& bytes : damaged) {
+        Stamped stamped;
+        EXPECT_FALSE(fromImage(bytes, stamped)) << bytes.toHex().constData();
+    }
+
+    const QByteArray known = zonedDateTime("UTC");
+    Stamped loaded;
+    ASSERT_TRUE(fromImage(memberMapBytes({{"m_when", hex("00000010 00") + known},
+                                          {"m_at", imageVariant(known)},
+                                          {"m_position", imageVariant(known + noCoordinate)}}),
+                          loaded));
+    EXPECT_EQ(loaded.when, QDateTime(QDate(2026, 1, 1), QTime(1, 2, 3), QTimeZone("UTC")));
+    EXPECT_EQ(loaded.position.timestamp(), loaded.when);
+    Stamped again;
+    EXPECT_TRUE(fromImage(toImage(loaded), again));
+    EXPECT_EQ(again.at, loaded.at);
+}
+
+TEST(MemberMap, AColourOfNoKnownSpecIsDamage)
+{
+    // Spec, alpha, red, green, blue and padding: opaque red, then the same colour of spec 9.
+    const QByteArray red = hex("00000043 00 01 FFFF FFFF 0000 0000 0000");
+    Stamped loaded;
+    ASSERT_TRUE(fromImage(memberMapBytes({{"m_color", red}}), loaded));
+    EXPECT_EQ(loaded.color, QColor(Qt::red));
+
+    QByteArray unknown = red;
+    unknown[5] = 9;
+    for (const QByteArray& bytes : {unknown, red.left(5)}) {
+        Stamped stamped;
+        EXPECT_FALSE(fromImage(memberMapBytes({{"m_color", bytes}}), stamped)) << bytes.toHex().constData();
+    }
 }

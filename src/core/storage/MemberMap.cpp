@@ -3,6 +3,8 @@
 #include "core/storage/DeviceWindow.h"
 
 #include <QBuffer>
+#include <QColor>
+#include <QDateTime>
 
 #include <algorithm>
 #include <cstring>
@@ -42,6 +44,13 @@ bool hasSafeReader(int type)
 
 QVariant readVariantValue(QDataStream& stream, int type, int depth);
 
+/// Qt's colour reader keeps whatever its first byte says the spec is; a colour of no spec is damaged.
+bool startsWithColorSpec(QDataStream& stream)
+{
+    const QByteArray spec = stream.device()->peek(1);
+    return spec.size() == 1 && qint8(spec[0]) >= QColor::Invalid && qint8(spec[0]) <= QColor::ExtendedRgb;
+}
+
 /// No class stores a container of variants, but a key unknown to us may hold one.
 void skipVariants(QDataStream& stream, bool keyed, int depth)
 {
@@ -57,9 +66,15 @@ void skipVariants(QDataStream& stream, bool keyed, int depth)
 
 QVariant readVariantValue(QDataStream& stream, int type, int depth)
 {
+    if (type == QMetaType::QColor && !startsWithColorSpec(stream)) {
+        markCorrupt(stream);
+        return {};
+    }
     if (hasSafeReader(type)) {
         QVariant value(type, nullptr);
         QMetaType::load(stream, type, value.data());
+        if (type == QMetaType::QDateTime && !isStorable(value.toDateTime()))
+            markCorrupt(stream);
         return value;
     }
     if (type == QMetaType::QStringList) {

@@ -1,5 +1,7 @@
 #include "core/storage/Streams.h"
 
+#include <QDateTime>
+#include <QGeoPositionInfo>
 #include <QIODevice>
 #include <QTextStream>
 #include <QtEndian>
@@ -46,6 +48,39 @@ int readCount(QDataStream& stream, int minimumElementSize)
         return 0;
     }
     return int(count);
+}
+
+bool isStorable(const QDateTime& dateTime)
+{
+    return dateTime.timeSpec() != Qt::TimeZone || dateTime.timeZone().isValid();
+}
+
+void StreamCodec<QDateTime>::write(QDataStream& stream, const QDateTime& dateTime)
+{
+    stream << dateTime;
+}
+
+void StreamCodec<QDateTime>::read(QDataStream& stream, QDateTime& dateTime)
+{
+    stream >> dateTime;
+    if (!isStorable(dateTime)) {
+        dateTime = QDateTime();
+        markCorrupt(stream);
+    }
+}
+
+void StreamCodec<QGeoPositionInfo>::write(QDataStream& stream, const QGeoPositionInfo& position)
+{
+    stream << position;
+}
+
+void StreamCodec<QGeoPositionInfo>::read(QDataStream& stream, QGeoPositionInfo& position)
+{
+    stream >> position;
+    if (!isStorable(position.timestamp())) {
+        position = QGeoPositionInfo();
+        markCorrupt(stream);
+    }
 }
 
 void StreamCodec<QVector<float>>::write(QDataStream& stream, const QVector<float>& values)

@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <QVector>
 
+class QDateTime;
+class QGeoPositionInfo;
 class QTextStream;
 
 /// Makes `stream` speak the format of all our files and messages: version 17, big-endian, floats as doubles.
@@ -113,6 +115,25 @@ struct StreamCodec<QSet<T>> : SequenceCodec<QSet<T>>
 template <>
 struct StreamCodec<QStringList> : SequenceCodec<QStringList>
 {
+};
+
+/// Whether Qt can write the date-time. Qt reads one in a time zone that the system does not know, but
+/// writing it ends the program; it is damaged data.
+bool isStorable(const QDateTime& dateTime);
+
+template <>
+struct StreamCodec<QDateTime>
+{
+    static void write(QDataStream& stream, const QDateTime& dateTime);
+    static void read(QDataStream& stream, QDateTime& dateTime);
+};
+
+/// Qt's own bytes; a time stamp that could not be written again fails the read.
+template <>
+struct StreamCodec<QGeoPositionInfo>
+{
+    static void write(QDataStream& stream, const QGeoPositionInfo& position);
+    static void read(QDataStream& stream, QGeoPositionInfo& position);
 };
 
 /// Samples are most of every file, so they are converted in bulk.
