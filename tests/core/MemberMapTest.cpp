@@ -188,7 +188,7 @@ TEST(MemberMap, ADateTimeInAnUnknownTimeZoneIsDamageWhereverItIs)
 
 TEST(MemberMap, AColourOfNoKnownSpecIsDamage)
 {
-    // Spec, alpha, red, green, blue and padding: opaque red, then the same colour of spec 9.
+    // Colour model, alpha, red, green, blue and padding: opaque red, then the same colour of model 9.
     const QByteArray red = hex("00000043 00 01 FFFF FFFF 0000 0000 0000");
     Stamped loaded;
     ASSERT_TRUE(fromImage(memberMapBytes({{"m_color", red}}), loaded));

@@ -44,11 +44,12 @@ bool hasSafeReader(int type)
 
 QVariant readVariantValue(QDataStream& stream, int type, int depth);
 
-/// Qt's colour reader keeps whatever its first byte says the spec is; a colour of no spec is damaged.
-bool startsWithColorSpec(QDataStream& stream)
+/// Qt's colour reader keeps whatever its first byte says the colour model is; a colour of no known model is
+/// damaged.
+bool startsWithColorModel(QDataStream& stream)
 {
-    const QByteArray spec = stream.device()->peek(1);
-    return spec.size() == 1 && qint8(spec[0]) >= QColor::Invalid && qint8(spec[0]) <= QColor::ExtendedRgb;
+    const QByteArray model = stream.device()->peek(1);
+    return model.size() == 1 && qint8(model[0]) >= QColor::Invalid && qint8(model[0]) <= QColor::ExtendedRgb;
 }
 
 /// No class stores a container of variants, but a key unknown to us may hold one.
@@ -66,7 +67,7 @@ void skipVariants(QDataStream& stream, bool keyed, int depth)
 
 QVariant readVariantValue(QDataStream& stream, int type, int depth)
 {
-    if (type == QMetaType::QColor && !startsWithColorSpec(stream)) {
+    if (type == QMetaType::QColor && !startsWithColorModel(stream)) {
         markCorrupt(stream);
         return {};
     }

@@ -18,21 +18,21 @@ PData projectOf(const QList<LineSpec>& lines)
 
     PData::Lines lineMap;
     float minX = FLT_MAX, maxX = -FLT_MAX, minZ = FLT_MAX, maxZ = -FLT_MAX;
-    for (const LineSpec& spec : lines) {
+    for (const LineSpec& wanted : lines) {
         PLine line;
         line.setActive(true);
         line.setEnabled(true);
-        line.setMarked(spec.marked);
+        line.setMarked(wanted.marked);
         line.setArrangement(0);
-        line.setFocus(spec.focus);
-        line.setResistivity(spec.resistivity);
-        line.setChargeability(spec.resistivity / 10);
+        line.setFocus(wanted.focus);
+        line.setResistivity(wanted.resistivity);
+        line.setChargeability(wanted.resistivity / 10);
         line.setCoefficientOfVariation(1);
-        lineMap.insert(spec.lx, line);
-        minX = std::min(minX, spec.focus.x());
-        maxX = std::max(maxX, spec.focus.x());
-        minZ = std::min(minZ, spec.focus.z());
-        maxZ = std::max(maxZ, spec.focus.z());
+        lineMap.insert(wanted.lx, line);
+        minX = std::min(minX, wanted.focus.x());
+        maxX = std::max(maxX, wanted.focus.x());
+        minZ = std::min(minZ, wanted.focus.z());
+        maxZ = std::max(maxZ, wanted.focus.z());
     }
     data.setLxLines(lineMap);
 
