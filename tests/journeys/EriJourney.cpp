@@ -1,5 +1,5 @@
 #include "link/ui/SSessionMenuCentralWidget.h"
-#include "processing/ui/PDataThreadDialog.h"
+#include "processing/ui/project/PDataThreadDialog.h"
 #include "session/common/electrodes/SEnabledElectrodesDialog.h"
 #include "session/common/settings/SQuickSettingsDialog.h"
 #include "session/common/settings/SSettingsDialog.h"
