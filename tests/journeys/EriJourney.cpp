@@ -3,7 +3,7 @@
 #include "session/common/electrodes/SEnabledElectrodesDialog.h"
 #include "session/common/settings/SQuickSettingsDialog.h"
 #include "session/common/settings/SSettingsDialog.h"
-#include "session/data/SEriData.h"
+#include "session/data/eri/SEriData.h"
 #include "session/eri/SEriWidget.h"
 #include "support/Journey.h"
 #include "support/Sandbox.h"

@@ -6,7 +6,7 @@
 #include "processing/ui/Projects.h"
 #include "processing/ui/dialogs/PFilterDialog.h"
 #include "processing/ui/project/PDataThreadDialog.h"
-#include "session/data/SEriData.h"
+#include "session/data/eri/SEriData.h"
 #include "support/Journey.h"
 #include "support/Sandbox.h"
 

@@ -8,7 +8,7 @@
 #include "processing/ui/project/PEriProjectWizardCentralWidget.h"
 #include "processing/ui/project/PEriSessionWizardCentralWidget.h"
 #include "processing/ui/project/PProjectGroupWidget.h"
-#include "session/data/SEriData.h"
+#include "session/data/eri/SEriData.h"
 #include "support/Operator.h"
 #include "support/Sandbox.h"
 #include "widgets/dialogs/RenameDialog.h"
