@@ -1,7 +1,7 @@
 #include "core/SGps.h"
 #include "link/protocol/reports/EriReport.h"
 #include "link/protocol/tasks/EriTask.h"
-#include "session/data/EriReply.h"
+#include "session/data/eri/EriReply.h"
 #include "session/profiles/SCrpWidget.h"
 #include "simulator/SimulatedInstrument.h"
 

@@ -1,5 +1,5 @@
 #include "core/storage/Streams.h"
-#include "session/data/SEriData.h"
+#include "session/data/eri/SEriData.h"
 
 #include <QDataStream>
 #include <QFile>

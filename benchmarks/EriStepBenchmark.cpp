@@ -1,7 +1,7 @@
 #include "link/protocol/STaskManager.h"
 #include "link/protocol/Sockets.h"
 #include "link/protocol/reports/EriReport.h"
-#include "session/data/EriReply.h"
+#include "session/data/eri/EriReply.h"
 #include "session/eri/SEriSessionCentralWidget.h"
 #include "session/eri/SEriWidget.h"
 

@@ -2,7 +2,7 @@
 #include "processing/data/PDataMaker.h"
 #include "processing/data/PDataThread.h"
 #include "processing/export/ProjectExports.h"
-#include "session/data/SEriData.h"
+#include "session/data/eri/SEriData.h"
 
 #include <QIODevice>
 #include <QRandomGenerator>

@@ -1,7 +1,7 @@
 #include "processing/ui/PMainWindow.h"
 #include "processing/ui/PMainWindowCentralWidget.h"
-#include "processing/ui/PTableViewWidget.h"
 #include "processing/ui/Projects.h"
+#include "processing/ui/views/PTableViewWidget.h"
 
 #include <QApplication>
 #include <QComboBox>

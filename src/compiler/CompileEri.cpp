@@ -3,7 +3,7 @@
 #include "compiler/MeasuringOrder.h"
 #include "compiler/ScheduleText.h"
 #include "models/Instrument.h"
-#include "session/data/SEriData.h"
+#include "session/data/eri/SEriData.h"
 
 #include <array>
 #include <map>

@@ -1,7 +1,7 @@
 #include "compiler/Compile.h"
 #include "compiler/InstrumentCompiler.h"
 #include "models/Instrument.h"
-#include "session/data/SWlData.h"
+#include "session/data/wl/SWlData.h"
 
 #include <algorithm>
 #include <climits>

@@ -1,6 +1,6 @@
 #include "compiler/MeasuringOrder.h"
 
-#include "session/data/SEriDataUnit.h"
+#include "session/data/eri/SEriDataUnit.h"
 
 #include <QHash>
 

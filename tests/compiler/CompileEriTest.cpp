@@ -3,7 +3,7 @@
 #include "compiler/InstrumentCompiler.h"
 #include "core/Constants.h"
 #include "models/Instrument.h"
-#include "session/data/SEriData.h"
+#include "session/data/eri/SEriData.h"
 
 #include <gtest/gtest.h>
 

@@ -3,9 +3,9 @@
 #include "compiler/InstrumentCompiler.h"
 #include "core/Constants.h"
 #include "models/Instrument.h"
-#include "session/data/SCrpData.h"
-#include "session/data/SSpData.h"
-#include "session/data/SVesData.h"
+#include "session/data/crp/SCrpData.h"
+#include "session/data/sp/SSpData.h"
+#include "session/data/ves/SVesData.h"
 
 #include <gtest/gtest.h>
 

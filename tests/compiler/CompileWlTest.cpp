@@ -1,7 +1,7 @@
 #include "compiler/Compile.h"
 #include "compiler/InstrumentCompiler.h"
 #include "core/Constants.h"
-#include "session/data/SWlData.h"
+#include "session/data/wl/SWlData.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "compiler/InstrumentCompiler.h"
 #include "core/Constants.h"
 #include "models/Instrument.h"
-#include "session/data/SEriData.h"
+#include "session/data/eri/SEriData.h"
 
 #include <QFile>
 

@@ -5,7 +5,7 @@
 #include "session/common/electrodes/SEnabledElectrodesDialog.h"
 #include "session/common/settings/SSettingsDialog.h"
 #include "session/data/LastElectrodeTest.h"
-#include "session/data/SEriData.h"
+#include "session/data/eri/SEriData.h"
 #include "session/tools/SHiddenMenuCentralWidget.h"
 #include "simulator/SimulatedInstrument.h"
 #include "widgets/FrameWidget.h"

@@ -3,7 +3,7 @@
 #include "session/common/electrodes/SEnabledElectrodesDialog.h"
 #include "session/common/settings/SQuickSettingsDialog.h"
 #include "session/common/settings/SSettingsDialog.h"
-#include "session/data/SWlData.h"
+#include "session/data/wl/SWlData.h"
 
 #include <QGroupBox>
 #include <QListWidget>

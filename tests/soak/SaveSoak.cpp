@@ -13,8 +13,8 @@
 #include "link/protocol/Tasks.h"
 #include "processing/data/PData.h"
 #include "processing/data/PDataMaker.h"
-#include "session/data/EriReply.h"
-#include "session/data/SEriData.h"
+#include "session/data/eri/EriReply.h"
+#include "session/data/eri/SEriData.h"
 #include "simulator/SimulatedInstrument.h"
 
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "session/data/SEriData.h"
+#include "session/data/eri/SEriData.h"
 #include "ui_DScheduleCentralWidget.h"
 #include "widgets/CentralWidget.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "session/data/SEriData.h"
+#include "session/data/eri/SEriData.h"
 #include "widgets/FileListCentralWidget.h"
 
 /// Lists the ERI schedule files, compiles the one chosen for the model named on its first line and hands the

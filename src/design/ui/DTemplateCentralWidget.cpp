@@ -12,7 +12,7 @@
 #include "design/ui/DRemoteElectrodesDialog.h"
 #include "design/ui/DTemplateUnitWidget.h"
 #include "models/Instrument.h"
-#include "session/data/SEriData.h"
+#include "session/data/eri/SEriData.h"
 #include "widgets/SaveFlow.h"
 #include "widgets/dialogs/HelpDialog.h"
 #include "widgets/dialogs/MsgBox.h"

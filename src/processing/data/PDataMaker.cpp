@@ -1,7 +1,7 @@
 #include "processing/data/PDataMaker.h"
 
 #include "processing/data/PData.h"
-#include "session/data/SEriData.h"
+#include "session/data/eri/SEriData.h"
 
 #include <optional>
 

@@ -1,7 +1,7 @@
 #include "processing/data/QrxReader.h"
 
 #include "core/Numeric.h"
-#include "session/data/SEriData.h"
+#include "session/data/eri/SEriData.h"
 
 #include <QDataStream>
 #include <QDateTime>

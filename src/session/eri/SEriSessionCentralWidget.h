@@ -1,7 +1,7 @@
 #pragma once
 
 #include "session/common/SessionCentralWidget.h"
-#include "session/data/SEriData.h"
+#include "session/data/eri/SEriData.h"
 #include "ui_SEriSessionCentralWidget.h"
 
 class SEriWidget;

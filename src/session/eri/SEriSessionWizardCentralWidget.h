@@ -1,7 +1,7 @@
 #pragma once
 
 #include "session/common/SessionWizardCentralWidget.h"
-#include "session/data/SEriData.h"
+#include "session/data/eri/SEriData.h"
 
 /// Starts an ERI session from a schedule, compiled for the connected instrument and measured with the
 /// settings that the operator chooses (mode 0), or continues a saved one with its own settings (mode 1).

@@ -10,7 +10,7 @@
 #include "link/protocol/tasks/EriTask.h"
 #include "session/common/SFailureDialog.h"
 #include "session/common/signals/SSignalsWidget.h"
-#include "session/data/EriReply.h"
+#include "session/data/eri/EriReply.h"
 #include "widgets/DataTableWidget.h"
 #include "widgets/Style.h"
 #include "widgets/dialogs/HelpDialog.h"

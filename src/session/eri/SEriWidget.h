@@ -1,8 +1,8 @@
 #pragma once
 
 #include "link/protocol/SReportListener.h"
-#include "session/data/SEriData.h"
-#include "session/data/SEriResult.h"
+#include "session/data/eri/SEriData.h"
+#include "session/data/eri/SEriResult.h"
 #include "ui_SEriWidget.h"
 
 #include <QElapsedTimer>

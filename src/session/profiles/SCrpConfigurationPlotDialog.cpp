@@ -1,6 +1,6 @@
 #include "session/profiles/SCrpConfigurationPlotDialog.h"
 
-#include "session/data/SCrpConfiguration.h"
+#include "session/data/crp/SCrpConfiguration.h"
 #include "widgets/PlotStyle.h"
 #include "widgets/Style.h"
 #include "widgets/dialogs/HelpDialog.h"

@@ -1,8 +1,8 @@
 #include "session/profiles/SCrpDepthGrid.h"
 
 #include "core/Focus.h"
-#include "session/data/SCrpConfiguration.h"
-#include "session/data/SOutputEriDataUnit.h"
+#include "session/data/crp/SCrpConfiguration.h"
+#include "session/data/eri/SOutputEriDataUnit.h"
 #include "session/profiles/STargets.h"
 
 #include <cfloat>

@@ -1,8 +1,8 @@
 #include "session/profiles/SCrpPlotWidget.h"
 
 #include "core/ColorSchemes.h"
-#include "session/data/SCrpConfiguration.h"
-#include "session/data/SEriDataUnit.h"
+#include "session/data/crp/SCrpConfiguration.h"
+#include "session/data/eri/SEriDataUnit.h"
 #include "session/profiles/SCrpRasterColumn.h"
 #include "session/profiles/STargets.h"
 #include "widgets/Measures.h"

@@ -1,6 +1,6 @@
 #include "session/profiles/SCrpRasterColumn.h"
 
-#include "session/data/SEriDataUnit.h"
+#include "session/data/eri/SEriDataUnit.h"
 #include "session/profiles/SCrpDepthGrid.h"
 
 #include <qwt_color_map.h>

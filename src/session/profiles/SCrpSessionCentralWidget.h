@@ -1,7 +1,7 @@
 #pragma once
 
 #include "session/common/SessionCentralWidget.h"
-#include "session/data/SCrpData.h"
+#include "session/data/crp/SCrpData.h"
 #include "ui_SCrpSessionCentralWidget.h"
 
 class SCrpWidget;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "session/common/SessionWizardCentralWidget.h"
-#include "session/data/SCrpData.h"
+#include "session/data/crp/SCrpData.h"
 
 class QCheckBox;
 

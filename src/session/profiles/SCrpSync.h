@@ -1,6 +1,6 @@
 #pragma once
 
-#include "session/data/SEriDataUnit.h"
+#include "session/data/eri/SEriDataUnit.h"
 
 #include <QGeoCoordinate>
 #include <QGeoPositionInfo>

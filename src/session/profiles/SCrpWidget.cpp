@@ -7,7 +7,7 @@
 #include "link/protocol/tasks/CancelTask.h"
 #include "link/protocol/tasks/EriTask.h"
 #include "session/common/SFailureDialog.h"
-#include "session/data/EriReply.h"
+#include "session/data/eri/EriReply.h"
 #include "session/profiles/SCrpPlotWidget.h"
 #include "session/profiles/SCrpSync.h"
 #include "widgets/DataTableWidget.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "link/protocol/SReportListener.h"
-#include "session/data/SCrpData.h"
-#include "session/data/SEriResult.h"
+#include "session/data/crp/SCrpData.h"
+#include "session/data/eri/SEriResult.h"
 #include "ui_SCrpWidget.h"
 
 #include <QElapsedTimer>

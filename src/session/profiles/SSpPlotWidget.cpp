@@ -1,6 +1,6 @@
 #include "session/profiles/SSpPlotWidget.h"
 
-#include "session/data/SSpData.h"
+#include "session/data/sp/SSpData.h"
 #include "widgets/PlotStyle.h"
 
 #include <QSet>

@@ -2,7 +2,7 @@
 
 #include "link/protocol/SReportListener.h"
 #include "link/protocol/reports/ErrorReport.h"
-#include "session/data/SSpDataUnit.h"
+#include "session/data/sp/SSpDataUnit.h"
 #include "ui_SSpProgressDialog.h"
 
 #include <QDialog>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "session/common/SessionCentralWidget.h"
-#include "session/data/SSpData.h"
+#include "session/data/sp/SSpData.h"
 #include "ui_SSpSessionCentralWidget.h"
 
 class SInstrumentStatusWidget;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "session/common/SessionWizardCentralWidget.h"
-#include "session/data/SSpData.h"
+#include "session/data/sp/SSpData.h"
 
 /// Starts a self-potential session from a schedule of M-N pairs, compiled for the connected instrument
 /// with the electrodes that the operator enables and measured with the settings chosen (mode 0), or

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "session/data/SSpData.h"
+#include "session/data/sp/SSpData.h"
 #include "ui_SSpWidget.h"
 
 #include <QGeoPositionInfo>

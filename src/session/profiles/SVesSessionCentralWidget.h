@@ -1,7 +1,7 @@
 #pragma once
 
 #include "session/common/SessionCentralWidget.h"
-#include "session/data/SVesData.h"
+#include "session/data/ves/SVesData.h"
 #include "ui_SVesSessionCentralWidget.h"
 
 class SInstrumentStatusWidget;

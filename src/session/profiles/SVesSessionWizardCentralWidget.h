@@ -1,7 +1,7 @@
 #pragma once
 
 #include "session/common/SessionWizardCentralWidget.h"
-#include "session/data/SVesData.h"
+#include "session/data/ves/SVesData.h"
 
 /// Starts a sounding from a schedule of AB/2 and MN/2, measured with the settings that the operator chooses
 /// (mode 0), or continues a saved one with its own settings (mode 1).

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "link/protocol/SReportListener.h"
-#include "session/data/SVesData.h"
+#include "session/data/ves/SVesData.h"
 #include "ui_SVesWidget.h"
 
 #include <QGeoPositionInfo>

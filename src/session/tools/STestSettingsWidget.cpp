@@ -7,7 +7,7 @@
 #include "link/protocol/tasks/EriTask.h"
 #include "models/Instrument.h"
 #include "session/common/signals/SSignalsWidget.h"
-#include "session/data/EriReply.h"
+#include "session/data/eri/EriReply.h"
 #include "widgets/Style.h"
 #include "widgets/dialogs/HelpDialog.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "session/data/SWlConfiguration.h"
+#include "session/data/wl/SWlConfiguration.h"
 #include "ui_SWlConfiguration1CentralWidget.h"
 #include "widgets/CentralWidget.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "session/common/SessionCentralWidget.h"
-#include "session/data/SWlData.h"
+#include "session/data/wl/SWlData.h"
 #include "ui_SWlSessionCentralWidget.h"
 
 class SInstrumentStatusWidget;

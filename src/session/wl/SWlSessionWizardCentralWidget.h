@@ -1,7 +1,7 @@
 #pragma once
 
 #include "session/common/SessionWizardCentralWidget.h"
-#include "session/data/SWlData.h"
+#include "session/data/wl/SWlData.h"
 
 /// Continues a saved well-logging session with its own settings. New sessions start from the
 /// configuration screens instead, since a well-logging session has no schedule.

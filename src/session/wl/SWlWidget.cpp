@@ -9,7 +9,7 @@
 #include "link/protocol/tasks/EriTask.h"
 #include "link/protocol/tasks/SpTask.h"
 #include "models/Instrument.h"
-#include "session/data/EriReply.h"
+#include "session/data/eri/EriReply.h"
 #include "session/wl/WlReply.h"
 #include "widgets/DataTableWidget.h"
 #include "widgets/Style.h"

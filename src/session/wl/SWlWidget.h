@@ -1,7 +1,7 @@
 #pragma once
 
 #include "link/protocol/SReportListener.h"
-#include "session/data/SWlData.h"
+#include "session/data/wl/SWlData.h"
 #include "ui_SWlWidget.h"
 
 #include <QGeoPositionInfo>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "session/data/SInputSpDataUnit.h"
-#include "session/data/SOutputSpDataUnit.h"
+#include "session/data/sp/SInputSpDataUnit.h"
+#include "session/data/sp/SOutputSpDataUnit.h"
 
 #include <QDateTime>
 

@@ -5,7 +5,7 @@
 #include "core/storage/Files.h"
 #include "design/data/Generation.h"
 #include "design/data/ScheduleText.h"
-#include "session/data/SEriData.h"
+#include "session/data/eri/SEriData.h"
 
 #include <QTextStream>
 

@@ -1,7 +1,7 @@
 #include "core/Numeric.h"
 #include "processing/data/PDataMaker.h"
 #include "processing/data/PDataThread.h"
-#include "session/data/SEriData.h"
+#include "session/data/eri/SEriData.h"
 
 #include <QSignalSpy>
 

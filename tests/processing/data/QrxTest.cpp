@@ -1,5 +1,5 @@
 #include "processing/data/QrxReader.h"
-#include "session/data/SEriData.h"
+#include "session/data/eri/SEriData.h"
 
 #include <QtEndian>
 

@@ -3,8 +3,8 @@
 #include "processing/data/PData.h"
 #include "processing/data/PDataMaker.h"
 #include "processing/data/PDataThread.h"
-#include "session/data/EriReply.h"
-#include "session/data/SEriData.h"
+#include "session/data/eri/EriReply.h"
+#include "session/data/eri/SEriData.h"
 #include "simulator/SimulatedInstrument.h"
 #include "support/Sandbox.h"
 

@@ -1,9 +1,9 @@
 #include "processing/export/SessionExports.h"
 
-#include "session/data/SCrpData.h"
-#include "session/data/SSpData.h"
-#include "session/data/SVesData.h"
-#include "session/data/SWlData.h"
+#include "session/data/crp/SCrpData.h"
+#include "session/data/sp/SSpData.h"
+#include "session/data/ves/SVesData.h"
+#include "session/data/wl/SWlData.h"
 
 #include <QTextStream>
 

@@ -1,13 +1,13 @@
 #include "Projects.h"
-#include "processing/ui/PAbsoluteCommand.h"
-#include "processing/ui/PActiveCommand.h"
-#include "processing/ui/PEnableCommand.h"
-#include "processing/ui/PFilterCommand.h"
-#include "processing/ui/PMarkCommand.h"
-#include "processing/ui/PScopeCommand.h"
-#include "processing/ui/PSoloCommand.h"
 #include "processing/ui/PTargets.h"
 #include "processing/ui/PWorkSpace.h"
+#include "processing/ui/commands/PAbsoluteCommand.h"
+#include "processing/ui/commands/PActiveCommand.h"
+#include "processing/ui/commands/PEnableCommand.h"
+#include "processing/ui/commands/PFilterCommand.h"
+#include "processing/ui/commands/PMarkCommand.h"
+#include "processing/ui/commands/PScopeCommand.h"
+#include "processing/ui/commands/PSoloCommand.h"
 
 #include <QSignalSpy>
 #include <QUndoStack>

@@ -1,8 +1,8 @@
 #include "ViewProjects.h"
 #include "core/ColorSchemes.h"
-#include "processing/ui/PColorsViewWidget.h"
-#include "processing/ui/PGroupWidget.h"
-#include "processing/ui/PGroupsViewWidget.h"
+#include "processing/ui/views/PColorsViewWidget.h"
+#include "processing/ui/views/PGroupWidget.h"
+#include "processing/ui/views/PGroupsViewWidget.h"
 #include "support/Gui.h"
 
 #include <QCheckBox>

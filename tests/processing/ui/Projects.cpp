@@ -1,6 +1,6 @@
 #include "Projects.h"
 
-#include "session/data/SEriData.h"
+#include "session/data/eri/SEriData.h"
 
 PData sampleProject(int perGroup)
 {

@@ -1,9 +1,9 @@
 #include "MenuAnswer.h"
-#include "processing/ui/PContextMenu.h"
-#include "processing/ui/PPickerPolygonMachine.h"
-#include "processing/ui/PPlotMagnifier.h"
-#include "processing/ui/PPlotPolygonPicker.h"
-#include "processing/ui/PPlotRectanglePicker.h"
+#include "processing/ui/views/PContextMenu.h"
+#include "processing/ui/views/PPickerPolygonMachine.h"
+#include "processing/ui/views/PPlotMagnifier.h"
+#include "processing/ui/views/PPlotPolygonPicker.h"
+#include "processing/ui/views/PPlotRectanglePicker.h"
 #include "widgets/Measures.h"
 
 #include <QMouseEvent>

@@ -1,6 +1,6 @@
 #include "processing/ui/sessions/PSessionExportWizards.h"
-#include "session/data/SSpData.h"
-#include "session/data/SVesData.h"
+#include "session/data/sp/SSpData.h"
+#include "session/data/ves/SVesData.h"
 #include "support/Gui.h"
 #include "support/Operator.h"
 #include "support/Sandbox.h"

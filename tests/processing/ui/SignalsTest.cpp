@@ -1,7 +1,7 @@
 #include "processing/data/PSignal.h"
-#include "processing/ui/PProcessedSignalPlotWidget.h"
-#include "processing/ui/PSignalPlotWidget.h"
-#include "processing/ui/PSignalsDialog.h"
+#include "processing/ui/dialogs/PProcessedSignalPlotWidget.h"
+#include "processing/ui/dialogs/PSignalPlotWidget.h"
+#include "processing/ui/dialogs/PSignalsDialog.h"
 #include "support/Gui.h"
 
 #include <QComboBox>

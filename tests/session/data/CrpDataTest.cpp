@@ -1,5 +1,5 @@
 #include "EriBytes.h"
-#include "session/data/SCrpData.h"
+#include "session/data/crp/SCrpData.h"
 #include "support/Bytes.h"
 
 #include <gtest/gtest.h>

@@ -1,11 +1,11 @@
 #include "core/Constants.h"
 #include "core/Numeric.h"
 #include "link/protocol/reports/EriReport.h"
-#include "session/data/EriReply.h"
-#include "session/data/SCrpDataInfo.h"
 #include "session/data/SEriDataInfo.h"
-#include "session/data/SEriResult.h"
-#include "session/data/SInputEriDataUnit.h"
+#include "session/data/crp/SCrpDataInfo.h"
+#include "session/data/eri/EriReply.h"
+#include "session/data/eri/SEriResult.h"
+#include "session/data/eri/SInputEriDataUnit.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "EriBytes.h"
 #include "core/Constants.h"
-#include "session/data/SEriData.h"
+#include "session/data/eri/SEriData.h"
 #include "support/Bytes.h"
 #include "support/Sandbox.h"
 

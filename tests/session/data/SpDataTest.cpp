@@ -1,6 +1,6 @@
 #include "SessionBytes.h"
 #include "core/storage/Streams.h"
-#include "session/data/SSpData.h"
+#include "session/data/sp/SSpData.h"
 
 #include <gtest/gtest.h>
 

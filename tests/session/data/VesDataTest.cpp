@@ -1,7 +1,7 @@
 #include "SessionBytes.h"
 #include "core/storage/Streams.h"
 #include "link/protocol/reports/EriReport.h"
-#include "session/data/SVesData.h"
+#include "session/data/ves/SVesData.h"
 
 #include <gtest/gtest.h>
 

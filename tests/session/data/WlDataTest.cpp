@@ -1,6 +1,6 @@
 #include "SessionBytes.h"
 #include "core/storage/Streams.h"
-#include "session/data/SWlData.h"
+#include "session/data/wl/SWlData.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "session/data/SEriData.h"
+#include "session/data/eri/SEriData.h"
 #include "support/Operator.h"
 #include "support/SimulatedLink.h"
 

@@ -1,5 +1,5 @@
 #include "ProfilesFixtures.h"
-#include "session/data/SSpData.h"
+#include "session/data/sp/SSpData.h"
 #include "session/profiles/SCrpDepthGrid.h"
 #include "session/profiles/SCrpPlotWidget.h"
 #include "session/profiles/SCrpRasterColumn.h"

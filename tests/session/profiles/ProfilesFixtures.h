@@ -1,8 +1,8 @@
 #pragma once
 
-#include "session/data/SCrpConfiguration.h"
-#include "session/data/SEriDataUnit.h"
-#include "session/data/SSpDataUnit.h"
+#include "session/data/crp/SCrpConfiguration.h"
+#include "session/data/eri/SEriDataUnit.h"
+#include "session/data/sp/SSpDataUnit.h"
 
 #include <QMap>
 

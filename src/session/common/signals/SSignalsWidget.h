@@ -1,8 +1,8 @@
 #pragma once
 
-#include "session/data/SDynamicOutputEriDataUnit.h"
 #include "session/data/SEriSettings.h"
-#include "session/data/SRawOutputEriDataUnit.h"
+#include "session/data/eri/SDynamicOutputEriDataUnit.h"
+#include "session/data/eri/SRawOutputEriDataUnit.h"
 #include "ui_SSignalsWidget.h"
 
 #include <QMap>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "session/data/SEriResult.h"
+#include "session/data/eri/SEriResult.h"
 #include "ui_SStatisticsWidget.h"
 
 #include <QWidget>

@@ -1,8 +1,0 @@
-#include "processing/ui/PUndoCommand.h"
-
-PUndoCommand::PUndoCommand(PWorkSpace* workSpace, const QString& source, QUndoCommand* parent)
-    : QUndoCommand(parent)
-    , m_workSpace(workSpace)
-    , m_source(source)
-{
-}

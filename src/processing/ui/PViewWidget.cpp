@@ -1,6 +1,0 @@
-#include "processing/ui/PViewWidget.h"
-
-PViewWidget::PViewWidget(QWidget* parent)
-    : QWidget(parent)
-{
-}

@@ -1,0 +1,8 @@
+#include "processing/ui/commands/PUndoCommand.h"
+
+PUndoCommand::PUndoCommand(PWorkSpace* workSpace, const QString& source, QUndoCommand* parent)
+    : QUndoCommand(parent)
+    , m_workSpace(workSpace)
+    , m_source(source)
+{
+}

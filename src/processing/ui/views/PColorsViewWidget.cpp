@@ -1,0 +1,40 @@
+#include "processing/ui/views/PColorsViewWidget.h"
+
+#include "widgets/Measures.h"
+
+#include <qwt_color_map.h>
+#include <qwt_scale_engine.h>
+#include <qwt_scale_widget.h>
+
+#include <cmath>
+
+PColorsViewWidget::PColorsViewWidget(QWidget* parent)
+    : PViewWidget(parent)
+    , m_scaleEngine(std::make_unique<QwtLogScaleEngine>(10))
+{
+    setupUi(this);
+    m_scaleWidget = new QwtScaleWidget; // The layout gives it a parent.
+    m_scaleWidget->setAlignment(QwtScaleDraw::BottomScale);
+    m_scaleWidget->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    m_scaleWidget->setMargin(0);
+    m_scaleWidget->setColorBarEnabled(true);
+    m_scaleWidget->setColorBarWidth(checkBoxHeight());
+    verticalLayout->addWidget(m_scaleWidget);
+}
+
+PColorsViewWidget::~PColorsViewWidget() = default;
+
+void PColorsViewWidget::setData(PData data)
+{
+    PColorRange range = data.colorRange();
+    // Before the first recolouring the range is not a positive one, and no logarithm can be taken: the
+    // legend then shows the range of a project without a coloured line.
+    if (!(range.minimum() > 0 && range.minimum() < range.maximum() && std::isfinite(range.maximum())))
+        range.setRange(1, 1.0001f);
+    const double minimum = range.minimum();
+    const double maximum = range.maximum();
+    m_scaleWidget->setColorMap(QwtInterval(minimum, maximum),
+                               range.colorMap().release()); // It takes the map.
+    m_scaleWidget->setTransformation(m_scaleEngine->transformation());
+    m_scaleWidget->setScaleDiv(m_scaleEngine->divideScale(minimum, maximum, 5, 10, 0));
+}

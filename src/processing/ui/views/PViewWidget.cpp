@@ -1,0 +1,6 @@
+#include "processing/ui/views/PViewWidget.h"
+
+PViewWidget::PViewWidget(QWidget* parent)
+    : QWidget(parent)
+{
+}

@@ -1,8 +1,0 @@
-#include "session/data/SInputSpDataUnit.h"
-
-#include "core/storage/MemberMap.h"
-
-void SInputSpDataUnit::listMembers(MemberMap& map)
-{
-    map.image("m_cgmnx", m_cgmnx);
-}
