@@ -10,13 +10,13 @@
 #include "processing/data/PDataThread.h"
 #include "processing/export/ProjectExports.h"
 #include "processing/export/SessionExports.h"
-#include "session/data/EriReply.h"
-#include "session/data/SCrpData.h"
-#include "session/data/SEriData.h"
-#include "session/data/SEriResult.h"
-#include "session/data/SSpData.h"
-#include "session/data/SVesData.h"
-#include "session/data/SWlData.h"
+#include "session/data/crp/SCrpData.h"
+#include "session/data/eri/EriReply.h"
+#include "session/data/eri/SEriData.h"
+#include "session/data/eri/SEriResult.h"
+#include "session/data/sp/SSpData.h"
+#include "session/data/ves/SVesData.h"
+#include "session/data/wl/SWlData.h"
 
 #include <QTextStream>
 

@@ -9,11 +9,11 @@
 #include "design/data/ScheduleText.h"
 #include "design/data/TemplateFile.h"
 #include "models/Instrument.h"
-#include "session/data/SCrpData.h"
-#include "session/data/SEriData.h"
-#include "session/data/SSpData.h"
-#include "session/data/SVesData.h"
-#include "session/data/SWlData.h"
+#include "session/data/crp/SCrpData.h"
+#include "session/data/eri/SEriData.h"
+#include "session/data/sp/SSpData.h"
+#include "session/data/ves/SVesData.h"
+#include "session/data/wl/SWlData.h"
 #include "support/Bytes.h"
 
 #include <QTextStream>

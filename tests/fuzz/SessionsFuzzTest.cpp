@@ -8,11 +8,11 @@
 #include "processing/data/PDataMaker.h"
 #include "processing/data/PDataThread.h"
 #include "processing/data/QrxReader.h"
-#include "session/data/SCrpData.h"
-#include "session/data/SEriData.h"
-#include "session/data/SSpData.h"
-#include "session/data/SVesData.h"
-#include "session/data/SWlData.h"
+#include "session/data/crp/SCrpData.h"
+#include "session/data/eri/SEriData.h"
+#include "session/data/sp/SSpData.h"
+#include "session/data/ves/SVesData.h"
+#include "session/data/wl/SWlData.h"
 #include "support/Bytes.h"
 
 #include <QtEndian>
