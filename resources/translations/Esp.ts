@@ -1846,7 +1846,7 @@
     </message>
     <message>
         <source>Resistivity</source>
-        <translation>Resistividad aparente</translation>
+        <translation>Resistividad</translation>
     </message>
     <message>
         <source>Show:</source>

@@ -1846,7 +1846,7 @@
     </message>
     <message>
         <source>Resistivity</source>
-        <translation>Кажущееся сопротивление</translation>
+        <translation>Сопротивление</translation>
     </message>
     <message>
         <source>Show:</source>

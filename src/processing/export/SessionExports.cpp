@@ -39,14 +39,37 @@ struct WlWords
     QString name = QCoreApplication::translate("PWlSessionWizardCentralWidget", "Name");
 };
 
+/// A typed text that is one field: a comma in it would start another.
+QString field(QString text)
+{
+    return text.replace(',', '.');
+}
+
 /// The probe of a channel is the lowest of the mask's first eight bits; a channel without one has no name.
 QString probeName(const QStringList& names, int mask)
 {
     for (int bit = 0; bit < 8; ++bit) {
         if (mask & (1 << bit))
-            return names.value(bit);
+            return field(names.value(bit));
     }
     return {};
+}
+
+/// What a channel map says of one channel; all empty when the map lacks the channel.
+struct ChannelFields
+{
+    QString probe;
+    QString m;
+    QString n;
+};
+
+ChannelFields channelFields(const ChannelsMaskedPairs& channels, quint8 channel, const QStringList& names)
+{
+    const auto it = channels.constFind(channel);
+    if (it == channels.cend())
+        return {};
+    return {probeName(names, it->first), QString::number(it->second.first.number()),
+            QString::number(it->second.second.number())};
 }
 
 } // namespace
@@ -129,11 +152,10 @@ void exportWlTable(const SWlData& data, QTextStream& out)
                     output.calculatedOutputEriDataUnit().channelsCalculatedOutputEriDataSubUnits();
                 for (auto result = results.cbegin(); result != results.cend(); ++result) {
                     const quint8 c = result.key();
-                    const QPair<int, ElectrodePair> channel = input.cgmnx().value(c);
-                    out << probeName(names, channel.first) << ',' << timeStamp << ',' << c + 1 << ','
-                        << input.abx().first.number() << ',' << input.abx().second.number() << ','
-                        << channel.second.first.number() << ',' << channel.second.second.number() << ','
-                        << fixed(double(result->geometricFactor()), 3) << ','
+                    const ChannelFields known = channelFields(input.cgmnx(), c, names);
+                    out << known.probe << ',' << timeStamp << ',' << c + 1 << ','
+                        << input.abx().first.number() << ',' << input.abx().second.number() << ',' << known.m
+                        << ',' << known.n << ',' << fixed(double(result->geometricFactor()), 3) << ','
                         << fixed(double(depth.depth()), 3) << ','
                         << fixed(double(depth.depth() - result->localFocus()), 3) << ','
                         << fixed(double(current), 3) << ',' << fixed(double(outputVoltage), 0) << ','
@@ -160,10 +182,9 @@ void exportWlTable(const SWlData& data, QTextStream& out)
                 const auto& results = measurement.outputSpDataUnit().channelsOutputSpDataSubUnits();
                 for (auto result = results.cbegin(); result != results.cend(); ++result) {
                     const quint8 c = result.key();
-                    const QPair<int, ElectrodePair> channel = channels.value(c);
-                    out << probeName(names, channel.first) << ',' << timeStamp << ',' << c + 1 << ','
-                        << channel.second.first.number() << ',' << channel.second.second.number() << ','
-                        << fixed(double(depth.depth()), 3) << ','
+                    const ChannelFields known = channelFields(channels, c, names);
+                    out << known.probe << ',' << timeStamp << ',' << c + 1 << ',' << known.m << ',' << known.n
+                        << ',' << fixed(double(depth.depth()), 3) << ','
                         << fixed(double(depth.depth() - result->localFocus()), 3) << ','
                         << fixed(double(result->averageInputVoltage()), 3) << lineFeed;
                 }
@@ -182,6 +203,7 @@ void exportCrpTable(const SCrpData& data, const QString& sessionName, QTextStrea
     const SCrpConfiguration& configuration = info.crpConfiguration();
     const float aOffset = configuration.ab().first.localOffset();
     const float bOffset = configuration.ab().second.localOffset();
+    const QString name = field(sessionName);
     int counter = 1;
     for (const SEriDataUnit& unit : data.eriData()) {
         const SOutputEriDataUnit& output = unit.outputEriDataUnit();
@@ -194,21 +216,24 @@ void exportCrpTable(const SCrpData& data, const QString& sessionName, QTextStrea
         const auto& voltages = processed.channelsAverageInputVoltagePulseSamples();
         for (auto input = voltages.cbegin(); input != voltages.cend(); ++input) {
             const quint8 c = input.key();
-            const SCrpConfigurationPair potentials = configuration.cmn().value(c);
-            const SCalculatedOutputEriDataSubUnit result = results.value(c);
+            // A channel that the array or the results lack leaves those fields empty.
+            const auto potentials = configuration.cmn().constFind(c);
+            const bool placed = potentials != configuration.cmn().cend();
+            const auto result = results.constFind(c);
+            const bool computed = result != results.cend();
             out << counter++ << ',' << fixed(double(location - aOffset), 1) << ','
                 << fixed(double(location - bOffset), 1) << ','
-                << fixed(double(location - potentials.first.localOffset()), 1) << ','
-                << fixed(double(location - potentials.second.localOffset()), 1) << ','
+                << (placed ? fixed(double(location - potentials->first.localOffset()), 1) : QString()) << ','
+                << (placed ? fixed(double(location - potentials->second.localOffset()), 1) : QString()) << ','
                 << fixed(double(current), 3) << ',' << fixed(double(voltage / 1000), 0) << ','
                 << fixed(double(current * voltage / 1000000), 0) << ',' << fixed(double(voltage / current), 3)
                 << ',' << c + 1 << ',' << fixed(double(input.value()), 3) << ','
-                << fixed(double(result.resistivity()), 3);
+                << (computed ? fixed(double(result->resistivity()), 3) : QString());
             if (chargeability)
-                out << ',' << general(double(result.chargeability()));
-            out << ',' << fixed(double(result.coefficientOfVariation()), 3) << ','
+                out << ',' << (computed ? general(double(result->chargeability())) : QString());
+            out << ',' << (computed ? fixed(double(result->coefficientOfVariation()), 3) : QString()) << ','
                 << fixed(double(output.latitude()), 6) << ',' << fixed(double(output.longitude()), 6) << ','
-                << date << ',' << sessionName << lineFeed;
+                << date << ',' << name << lineFeed;
         }
     }
 }

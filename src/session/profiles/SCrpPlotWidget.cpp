@@ -54,6 +54,11 @@ SCrpPlotWidget::SCrpPlotWidget(const SCrpConfiguration& configuration, QWidget* 
                             STargets::resistivity);
     m_showComboBox->addItem(QString("%1 [%2/%3]").arg(tr("Chargeability"), tr("mV"), tr("V")),
                             STargets::chargeability);
+    // The quantity's name is what the colours mean: the colour bar gives way before it is cut. The style
+    // draws the text a little narrower than the width it asks for, hence the two blanks more.
+    m_showComboBox->ensurePolished();
+    m_showComboBox->setMinimumWidth(m_showComboBox->sizeHint().width() +
+                                    2 * m_showComboBox->fontMetrics().horizontalAdvance(' '));
 
     for (const int metres : {50, 100, 200, 300, 400, 500})
         m_distanceComboBox->addItem(QString("%1").arg(metres));

@@ -163,6 +163,9 @@ void SCrpWidget::onEriReport(const EriReport& report)
         return;
     m_awaitingEri = false;
     processReply(report);
+    // The session is being left and may be written before another fix comes: place it now.
+    if (m_held)
+        m_crpSync->release();
     // Still running: the next step follows once this handler has returned.
     if (m_running && !m_held && !m_ended)
         m_chainTimer->start();

@@ -209,3 +209,79 @@ TEST(SessionExports, CrpCountsOnAcrossUnits)
         written([&](QTextStream& out) { exportCrpTable(data, "P", out); }),
         lines({"#,Spa.1,Spa.2,Spa.3,Spa.4,In,Vab,Pab,Rab,Channel,Vp,Rho,Dev.,Latitude,Longitude,Date,Name"}));
 }
+
+TEST(SessionExports, WlLeavesWhatTheChannelMapLacksEmptyAndKeepsTypedCommasInTheirField)
+{
+    SWlRipConfiguration rip;
+    rip.setEnabled(true);
+    rip.setNames({"short"});
+    SWlSpConfiguration sp;
+    sp.setEnabled(true);
+    sp.setNames({"sp,0", "sp,1"});
+    SWlConfiguration configuration;
+    configuration.setWlRipConfiguration(rip);
+    configuration.setWlSpConfiguration(sp);
+    SWlDataInfo info;
+    info.setWlConfiguration(configuration);
+
+    // Channel 0 on a probe beyond the list of names, channel 1 not in the channel map at all.
+    SEriDataUnit step = eriStep(0, 100, 50000);
+    SInputEriDataUnit input = step.inputEriDataUnit();
+    input.setCgmnx({{0, {0b100000, {Electrode(0, 2), Electrode(0, 3)}}}});
+    step.setInputEriDataUnit(input);
+    SWlDataUnit depth;
+    depth.setDepth(10);
+    depth.setOutputEriData({step});
+    depth.setOutputSpData({spUnit({{0, {0b10, {Electrode(0, 5), Electrode(0, 6)}}}}, {{0, -7}})});
+    SWlData data;
+    data.setWlDataInfo(info);
+    data.setOutputWlData({depth});
+
+    const QStringList table = written([&](QTextStream& out) { exportWlTable(data, out); }).split('\n');
+    ASSERT_EQ(table.size(), 9);
+    EXPECT_EQ(table[2],
+              ",05.03.2021 14.07.09,1,1,4,2,3,6.283,10.000,8.500,100.000,50,5,500.000,12.500,41.500,"
+              "0.000,0.500");
+    EXPECT_EQ(table[3], ",05.03.2021 14.07.09,2,1,4,,,6.283,10.000,8.500,100.000,50,5,500.000,-3.000,41.500,"
+                        "0.000,0.500");
+    EXPECT_EQ(table[7], "sp.1,05.03.2021 14.07.09,1,5,6,10.000,8.000,-7.000");
+}
+
+TEST(SessionExports, CrpLeavesWhatTheArrayOrTheResultsLackEmpty)
+{
+    SCrpConfigurationUnit a;
+    SCrpConfigurationUnit b;
+    b.setLocalOffset(5);
+    SCrpConfigurationUnit m;
+    m.setLocalOffset(10);
+    SCrpConfigurationUnit n;
+    n.setLocalOffset(15);
+    SCrpConfiguration configuration;
+    configuration.setAb({a, b});
+    configuration.setCmn({{0, {m, n}}});
+    SEriSettings settings;
+    settings.setPauseSamples(4);
+    SCrpDataInfo info;
+    info.setEriSettings(settings);
+    info.setCrpConfiguration(configuration);
+
+    // Channel 1 has a voltage but neither electrodes in the array nor results.
+    SEriDataUnit step = eriStep(25, 200, 120000);
+    SOutputEriDataUnit output = step.outputEriDataUnit();
+    SCalculatedOutputEriDataUnit calculated = output.calculatedOutputEriDataUnit();
+    auto results = calculated.channelsCalculatedOutputEriDataSubUnits();
+    results.remove(1);
+    calculated.setChannelsCalculatedOutputEriDataSubUnits(results);
+    output.setCalculatedOutputEriDataUnit(calculated);
+    step.setOutputEriDataUnit(output);
+    SCrpData data;
+    data.setCrpDataInfo(info);
+    data.setEriData({step});
+
+    const QString suffix = ",55.750000,37.500000,05.03.2021 14.07.09,Line 3. north";
+    EXPECT_EQ(
+        written([&](QTextStream& out) { exportCrpTable(data, "Line 3, north", out); }),
+        lines({"#,Spa.1,Spa.2,Spa.3,Spa.4,In,Vab,Pab,Rab,Channel,Vp,Rho,M,Dev.,Latitude,Longitude,Date,Name",
+               "1,25.0,20.0,15.0,10.0,200.000,120,24,600.000,1,12.500,41.500,1e-05,0.500" + suffix,
+               "2,25.0,20.0,,,200.000,120,24,600.000,2,-3.000,,," + suffix}));
+}

@@ -1,4 +1,5 @@
 #include "processing/ui/sessions/PSessionExportWizards.h"
+#include "session/data/crp/SCrpData.h"
 #include "session/data/sp/SSpData.h"
 #include "session/data/ves/SVesData.h"
 #include "support/Gui.h"
@@ -10,24 +11,25 @@
 
 #include <gtest/gtest.h>
 
-namespace {
-
-SVesData oneMeasuredPoint()
+    namespace
 {
-    SInputVesDataUnit input;
-    input.setHalfAb(10);
-    input.setHalfMn(1);
-    SOutputVesDataUnit output;
-    output.setInputVoltage(100);
-    output.setOutputCurrent(50);
-    output.setCoefficientOfVariation(0.5F);
-    SVesDataUnit point;
-    point.setInputVesDataUnit(input);
-    point.setOutputVesDataUnit(output);
-    SVesData data;
-    data.setVesData({point});
-    return data;
-}
+
+    SVesData oneMeasuredPoint()
+    {
+        SInputVesDataUnit input;
+        input.setHalfAb(10);
+        input.setHalfMn(1);
+        SOutputVesDataUnit output;
+        output.setInputVoltage(100);
+        output.setOutputCurrent(50);
+        output.setCoefficientOfVariation(0.5F);
+        SVesDataUnit point;
+        point.setInputVesDataUnit(input);
+        point.setOutputVesDataUnit(output);
+        SVesData data;
+        data.setVesData({point});
+        return data;
+    }
 
 } // namespace
 
@@ -63,6 +65,31 @@ TEST(SessionExportWizards, ExportTheChosenSessionAndStay)
     click(wizard, "m_okPushButton");
     EXPECT_TRUE(user.isDone());
     EXPECT_TRUE(wizard.isVisible());
+}
+
+TEST(SessionExportWizards, AProfileIsNamedAfterItsSessionFileWhateverTheExportIsCalled)
+{
+    Sandbox sandbox;
+    SProcessedOutputEriDataUnit processed;
+    processed.setChannelsAverageInputVoltagePulseSamples({{0, 1}});
+    SOutputEriDataUnit output;
+    output.setProcessedOutputEriDataUnit(processed);
+    SEriDataUnit unit;
+    unit.setOutputEriDataUnit(output);
+    SCrpData data;
+    data.setEriData({unit});
+    ASSERT_TRUE(writeCrpSession("sessions/Profile_07.crpses", data));
+
+    PCrpSessionWizardCentralWidget wizard;
+    wizard.show();
+    Operator user;
+    user.expectSave("Monday");
+    user.expectMessage("File saved");
+    click(wizard, "m_okPushButton");
+    EXPECT_TRUE(user.isDone());
+    const QStringList lines = QString::fromUtf8(fileContent("exports/Monday.csv")).split('\n');
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_TRUE(lines[1].endsWith(",Profile_07")) << qPrintable(lines[1]);
 }
 
 TEST(SessionExportWizards, WithoutFilesOkCloses)

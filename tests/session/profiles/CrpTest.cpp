@@ -169,6 +169,30 @@ TEST(CrpSession, NothingNewIsSentWhileTheLeavingQuestionIsUpAndNothingMeasuredIs
               float(fix(0, 0).coordinate().latitude()));
 }
 
+TEST(CrpSession, AReplyThatComesWhileTheQuestionIsUpIsSaved)
+{
+    SimulatedLink link("Bovra");
+    SCrpSessionCentralWidget screen({}, profile());
+    screen.show();
+    receive(fix(0, 0));
+    QSignalSpy results(screen.findChild<SCrpWidget*>(), &SCrpWidget::s_eriResult);
+    click(screen, "m_startPushButton");
+    ASSERT_TRUE(waitUntil([&] { return link.receivedCount(MessageType::Eri) > qMax(1, results.size()); }));
+
+    Operator user;
+    user.expect<MsgBox>([&](MsgBox& box) {
+        // The step under way is answered while the operator reads the question, and no fix follows.
+        const int sent = link.receivedCount(MessageType::Eri);
+        EXPECT_TRUE(waitUntil([&] { return results.size() == sent; }));
+        box.done(QMessageBox::No);
+    });
+    screen.close();
+    ASSERT_TRUE(user.isDone());
+    SCrpData saved;
+    ASSERT_TRUE(readCrpSession(sessionPath("AutoSave"), saved));
+    EXPECT_EQ(saved.eriData().size(), results.size());
+}
+
 TEST(CrpSession, AContinuedSessionGoesOnFromItsLastUnit)
 {
     SimulatedLink link("Bovra");
