@@ -11,25 +11,24 @@
 
 #include <gtest/gtest.h>
 
-    namespace
-{
+namespace {
 
-    SVesData oneMeasuredPoint()
-    {
-        SInputVesDataUnit input;
-        input.setHalfAb(10);
-        input.setHalfMn(1);
-        SOutputVesDataUnit output;
-        output.setInputVoltage(100);
-        output.setOutputCurrent(50);
-        output.setCoefficientOfVariation(0.5F);
-        SVesDataUnit point;
-        point.setInputVesDataUnit(input);
-        point.setOutputVesDataUnit(output);
-        SVesData data;
-        data.setVesData({point});
-        return data;
-    }
+SVesData oneMeasuredPoint()
+{
+    SInputVesDataUnit input;
+    input.setHalfAb(10);
+    input.setHalfMn(1);
+    SOutputVesDataUnit output;
+    output.setInputVoltage(100);
+    output.setOutputCurrent(50);
+    output.setCoefficientOfVariation(0.5F);
+    SVesDataUnit point;
+    point.setInputVesDataUnit(input);
+    point.setOutputVesDataUnit(output);
+    SVesData data;
+    data.setVesData({point});
+    return data;
+}
 
 } // namespace
 
