@@ -2608,7 +2608,7 @@
     </message>
     <message>
         <source>Reset</source>
-        <translation>Сброс</translation>
+        <translation>Сбросить</translation>
     </message>
     <message>
         <source>Reset to defaults?</source>
@@ -2971,7 +2971,7 @@
     </message>
     <message>
         <source>Reset</source>
-        <translation>Сброс</translation>
+        <translation>Сбросить</translation>
     </message>
     <message>
         <source>Start</source>
