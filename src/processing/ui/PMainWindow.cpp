@@ -140,9 +140,6 @@ void PMainWindow::start()
     // The first caption makes index 0 current, which sends the first data to every view.
     for (const QString& caption : PTargets::targets())
         m_targetsComboBox->addItem(caption);
-    // The combo box keeps the minimum width it had while empty; without this the colour scale beside it
-    // squeezes the chosen quantity down to its first few letters.
-    m_targetsComboBox->setMinimumWidth(m_targetsComboBox->sizeHint().width());
     m_title = window()->windowTitle();
     setModified(false);
 }
