@@ -82,7 +82,7 @@
     </message>
     <message>
         <source>No data to work with</source>
-        <translation>No hay datos con los que trabajar</translation>
+        <translation>No hay datos para procesar</translation>
     </message>
     <message>
         <source>Too long probe detected</source>
@@ -566,7 +566,7 @@
     </message>
     <message>
         <source>Hub</source>
-        <translation>Concentrador</translation>
+        <translation>Conmutador</translation>
     </message>
     <message>
         <source>Move</source>
@@ -636,11 +636,11 @@
     <name>PCrpSessionWizardCentralWidget</name>
     <message>
         <source>CRP sessions</source>
-        <translation>Sesiones de perfilaje continuo</translation>
+        <translation>Sesiones CRP</translation>
     </message>
     <message>
         <source>Export CRP session</source>
-        <translation>Exportar sesión de perfilaje continuo</translation>
+        <translation>Exportar sesión CRP</translation>
     </message>
 </context>
 <context>
@@ -655,7 +655,7 @@
     </message>
     <message>
         <source>can not find %1 electrode &quot;%2&quot; in electrodes arrangement</source>
-        <translation>no se encuentra el electrodo %1 «%2» en la disposición de electrodos</translation>
+        <translation>el electrodo %1 &quot;%2&quot; no está en la disposición de electrodos</translation>
     </message>
 </context>
 <context>
@@ -677,11 +677,11 @@
     </message>
     <message>
         <source>ERI project</source>
-        <translation>Proyecto ERI</translation>
+        <translation>Proyecto TRE</translation>
     </message>
     <message>
         <source>Load ERI session</source>
-        <translation>Cargar sesión ERI</translation>
+        <translation>Cargar sesión TRE</translation>
     </message>
     <message>
         <source>Remove</source>
@@ -689,7 +689,7 @@
     </message>
     <message>
         <source>Save ERI project</source>
-        <translation>Guardar proyecto ERI</translation>
+        <translation>Guardar proyecto TRE</translation>
     </message>
     <message>
         <source>Save current project?</source>
@@ -700,22 +700,22 @@
     <name>PEriProjectWizardCentralWidget</name>
     <message>
         <source>ERI projects</source>
-        <translation>Proyectos ERI</translation>
+        <translation>Proyectos TRE</translation>
     </message>
     <message>
         <source>Open or modify ERI project</source>
-        <translation>Abrir o modificar proyecto ERI</translation>
+        <translation>Abrir o modificar proyecto TRE</translation>
     </message>
 </context>
 <context>
     <name>PEriSessionWizardCentralWidget</name>
     <message>
         <source>ERI sessions</source>
-        <translation>Sesiones ERI</translation>
+        <translation>Sesiones TRE</translation>
     </message>
     <message>
         <source>Load ERI session</source>
-        <translation>Cargar sesión ERI</translation>
+        <translation>Cargar sesión TRE</translation>
     </message>
     <message>
         <source>QRX</source>
@@ -939,7 +939,7 @@
     </message>
     <message>
         <source>Settings</source>
-        <translation>Configuración</translation>
+        <translation>Ajustes</translation>
     </message>
 </context>
 <context>
@@ -950,7 +950,7 @@
     </message>
     <message>
         <source>Absolute resistivity values?</source>
-        <translation>¿Valores absolutos de resistividad?</translation>
+        <translation>¿Tomar el valor absoluto de la resistividad aparente?</translation>
     </message>
     <message>
         <source>Colors</source>
@@ -1137,7 +1137,7 @@
     <name>PProcessingMenuCentralWidget</name>
     <message>
         <source>Export CRP session</source>
-        <translation>Exportar sesión PRC</translation>
+        <translation>Exportar sesión CRP</translation>
     </message>
     <message>
         <source>Export SP session</source>
@@ -1153,15 +1153,15 @@
     </message>
     <message>
         <source>Modify ERI project</source>
-        <translation>Modificar proyecto ERI</translation>
+        <translation>Modificar proyecto TRE</translation>
     </message>
     <message>
         <source>New ERI project</source>
-        <translation>Nuevo proyecto ERI</translation>
+        <translation>Nuevo proyecto TRE</translation>
     </message>
     <message>
         <source>Open ERI project</source>
-        <translation>Abrir proyecto ERI</translation>
+        <translation>Abrir proyecto TRE</translation>
     </message>
     <message>
         <source>Processing</source>
@@ -1347,11 +1347,11 @@
     </message>
     <message>
         <source>Pause samples</source>
-        <translation>Muestras de pausa</translation>
+        <translation>Muestras de la pausa</translation>
     </message>
     <message>
         <source>Pulse samples</source>
-        <translation>Muestras de pulso</translation>
+        <translation>Muestras del pulso</translation>
     </message>
     <message>
         <source>Raw data</source>
@@ -1656,7 +1656,7 @@
     <name>QObject</name>
     <message>
         <source>Absolute %1 resistivity value(s)</source>
-        <translation>Valores absolutos de resistividad: %1</translation>
+        <translation>Valor absoluto de la resistividad aparente: %1</translation>
     </message>
     <message>
         <source>All files</source>
@@ -1754,7 +1754,7 @@
     </message>
     <message>
         <source>Hub:</source>
-        <translation>Concentrador:</translation>
+        <translation>Conmutador:</translation>
     </message>
     <message>
         <source>Resistance [kOhm]:</source>
@@ -1777,7 +1777,7 @@
     </message>
     <message>
         <source>Instrument &quot;%1&quot; is not supported</source>
-        <translation>El instrumento «%1» no es compatible</translation>
+        <translation>El instrumento &quot;%1&quot; no es compatible</translation>
     </message>
     <message>
         <source>Instrument:</source>
@@ -1811,7 +1811,7 @@
     </message>
     <message>
         <source>Offset</source>
-        <translation>Distancia</translation>
+        <translation>Desplazamiento</translation>
     </message>
     <message>
         <source>m</source>
@@ -1896,7 +1896,7 @@
     <name>SCrpSessionWizardCentralWidget</name>
     <message>
         <source>CRP schedules</source>
-        <translation>Programas CRP</translation>
+        <translation>Protocolos CRP</translation>
     </message>
     <message>
         <source>CRP sessions</source>
@@ -1908,7 +1908,7 @@
     </message>
     <message>
         <source>Start or continue CRP session</source>
-        <translation>Iniciar o continuar una sesión CRP</translation>
+        <translation>Iniciar o continuar sesión CRP</translation>
     </message>
 </context>
 <context>
@@ -1935,7 +1935,7 @@
     </message>
     <message>
         <source>Input data</source>
-        <translation>Datos de entrada</translation>
+        <translation>Datos del receptor</translation>
     </message>
     <message>
         <source>Ohm</source>
@@ -1943,7 +1943,7 @@
     </message>
     <message>
         <source>Output data</source>
-        <translation>Datos de salida</translation>
+        <translation>Datos del transmisor</translation>
     </message>
     <message>
         <source>Plot</source>
@@ -2014,7 +2014,7 @@
     </message>
     <message>
         <source>Hub:</source>
-        <translation>Hub:</translation>
+        <translation>Conmutador:</translation>
     </message>
 </context>
 <context>
@@ -2025,7 +2025,7 @@
     </message>
     <message>
         <source>Hub</source>
-        <translation>Concentrador</translation>
+        <translation>Conmutador</translation>
     </message>
     <message>
         <source>Save</source>
@@ -2044,7 +2044,7 @@
     </message>
     <message>
         <source>Hub</source>
-        <translation>Concentrador</translation>
+        <translation>Conmutador</translation>
     </message>
     <message>
         <source>Resistance</source>
@@ -2082,7 +2082,7 @@
     </message>
     <message>
         <source>Hub</source>
-        <translation>Concentrador</translation>
+        <translation>Conmutador</translation>
     </message>
     <message>
         <source>and</source>
@@ -2128,7 +2128,7 @@
     <name>SEriSessionWizardCentralWidget</name>
     <message>
         <source>ERI schedules</source>
-        <translation>Esquemas TRE</translation>
+        <translation>Protocolos TRE</translation>
     </message>
     <message>
         <source>ERI sessions</source>
@@ -2191,7 +2191,7 @@
     </message>
     <message>
         <source>Resistivity</source>
-        <translation>Resistividad</translation>
+        <translation>Resistividad aparente</translation>
     </message>
     <message>
         <source>Session completed. Open data in processing window?</source>
@@ -2246,7 +2246,7 @@
     </message>
     <message>
         <source>In details...</source>
-        <translation>En detalle...</translation>
+        <translation>Detalles...</translation>
     </message>
 </context>
 <context>
@@ -2337,15 +2337,15 @@
     </message>
     <message>
         <source>Hubs</source>
-        <translation>Hubs</translation>
+        <translation>Conmutadores</translation>
     </message>
     <message>
         <source>Hubs in use: %1</source>
-        <translation>Hubs en uso: %1</translation>
+        <translation>Conmutadores en uso: %1</translation>
     </message>
     <message>
         <source>Hubs:</source>
-        <translation>Hubs:</translation>
+        <translation>Conmutadores:</translation>
     </message>
 </context>
 <context>
@@ -2367,7 +2367,7 @@
     <name>SInDetailsDialog</name>
     <message>
         <source>In details...</source>
-        <translation>En detalle...</translation>
+        <translation>Detalles...</translation>
     </message>
     <message>
         <source>Save to file</source>
@@ -2401,7 +2401,7 @@
     </message>
     <message>
         <source>Hub:</source>
-        <translation>Concentrador:</translation>
+        <translation>Conmutador:</translation>
     </message>
     <message>
         <source>Instrument:</source>
@@ -2439,7 +2439,7 @@
     </message>
     <message>
         <source>Schedule:</source>
-        <translation>Esquema:</translation>
+        <translation>Protocolo:</translation>
     </message>
     <message>
         <source>View</source>
@@ -2505,11 +2505,11 @@
     </message>
     <message>
         <source>Continue ERI session</source>
-        <translation>Continuar sesión ERI</translation>
+        <translation>Continuar sesión TRE</translation>
     </message>
     <message>
         <source>Continue SP session</source>
-        <translation>Continuar sesión SP</translation>
+        <translation>Continuar sesión PE</translation>
     </message>
     <message>
         <source>Continue VES session</source>
@@ -2517,7 +2517,7 @@
     </message>
     <message>
         <source>Continue WL session</source>
-        <translation>Continuar sesión WL</translation>
+        <translation>Continuar sesión de diagrafía</translation>
     </message>
     <message>
         <source>Devices list</source>
@@ -2529,7 +2529,7 @@
     </message>
     <message>
         <source>Hubs</source>
-        <translation>Hubs</translation>
+        <translation>Conmutadores</translation>
     </message>
     <message>
         <source>Instrument status</source>
@@ -2545,11 +2545,11 @@
     </message>
     <message>
         <source>Start ERI session</source>
-        <translation>Iniciar sesión ERI</translation>
+        <translation>Iniciar sesión TRE</translation>
     </message>
     <message>
         <source>Start SP session</source>
-        <translation>Iniciar sesión SP</translation>
+        <translation>Iniciar sesión PE</translation>
     </message>
     <message>
         <source>Start VES session</source>
@@ -2557,7 +2557,7 @@
     </message>
     <message>
         <source>Start WL session</source>
-        <translation>Iniciar sesión WL</translation>
+        <translation>Iniciar sesión de diagrafía</translation>
     </message>
     <message>
         <source>System tools</source>
@@ -2565,11 +2565,11 @@
     </message>
     <message>
         <source>Test electrodes</source>
-        <translation>Probar electrodos</translation>
+        <translation>Prueba de electrodos</translation>
     </message>
     <message>
         <source>Test settings</source>
-        <translation>Ajustes de prueba</translation>
+        <translation>Prueba de ajustes</translation>
     </message>
 </context>
 <context>
@@ -2714,7 +2714,7 @@
     </message>
     <message>
         <source>IP curve</source>
-        <translation>Curva de PI</translation>
+        <translation>Curva PI</translation>
     </message>
     <message>
         <source>Input voltage</source>
@@ -2818,7 +2818,7 @@
     <name>SSpSessionWizardCentralWidget</name>
     <message>
         <source>SP schedules</source>
-        <translation>Programas PE</translation>
+        <translation>Protocolos PE</translation>
     </message>
     <message>
         <source>SP sessions</source>
@@ -2826,7 +2826,7 @@
     </message>
     <message>
         <source>Start or continue SP session</source>
-        <translation>Iniciar o continuar una sesión PE</translation>
+        <translation>Iniciar o continuar sesión PE</translation>
     </message>
 </context>
 <context>
@@ -2864,7 +2864,7 @@
     </message>
     <message>
         <source>Absolute resistivity</source>
-        <translation>Resistividad absoluta</translation>
+        <translation>Resistividad aparente absoluta</translation>
     </message>
     <message>
         <source>Coefficient of variation</source>
@@ -2963,7 +2963,7 @@
     </message>
     <message>
         <source>Hub:</source>
-        <translation>Hub:</translation>
+        <translation>Conmutador:</translation>
     </message>
     <message>
         <source>Receiver polarity test</source>
@@ -3044,7 +3044,7 @@
     </message>
     <message>
         <source>Hub</source>
-        <translation>Hub</translation>
+        <translation>Conmutador</translation>
     </message>
     <message>
         <source>Start</source>
@@ -3142,11 +3142,11 @@
     <name>SVesSessionWizardCentralWidget</name>
     <message>
         <source>Start or continue VES session</source>
-        <translation>Iniciar o continuar una sesión SEV</translation>
+        <translation>Iniciar o continuar sesión SEV</translation>
     </message>
     <message>
         <source>VES schedules</source>
-        <translation>Programas SEV</translation>
+        <translation>Protocolos SEV</translation>
     </message>
     <message>
         <source>VES sessions</source>
@@ -3161,7 +3161,7 @@
     </message>
     <message>
         <source>Failed to complete the current task</source>
-        <translation>No se pudo completar la tarea actual</translation>
+        <translation>No se pudo completar el paso actual</translation>
     </message>
     <message>
         <source>Ohm</source>
@@ -3181,7 +3181,7 @@
     </message>
     <message>
         <source>This task is already completed, rewrite data?</source>
-        <translation>Esta tarea ya está completada, ¿sobrescribir los datos?</translation>
+        <translation>Este paso ya está completado, ¿sobrescribir los datos?</translation>
     </message>
     <message>
         <source>m</source>
@@ -3200,7 +3200,7 @@
     <name>SWlConfiguration1CentralWidget</name>
     <message>
         <source>Electrodes spacing [m]:</source>
-        <translation>Separación de electrodos [m]:</translation>
+        <translation>Espaciado de electrodos [m]:</translation>
     </message>
     <message>
         <source>Electrodes:</source>
@@ -3216,7 +3216,7 @@
     </message>
     <message>
         <source>Well logging</source>
-        <translation>Registro de pozo</translation>
+        <translation>Diagrafía</translation>
     </message>
 </context>
 <context>
@@ -3259,7 +3259,7 @@
     </message>
     <message>
         <source>Well logging probes</source>
-        <translation>Sondas de registro</translation>
+        <translation>Sondas de diagrafía</translation>
     </message>
 </context>
 <context>
@@ -3282,18 +3282,18 @@
     </message>
     <message>
         <source>WL session</source>
-        <translation>Sesión de registro</translation>
+        <translation>Sesión de diagrafía</translation>
     </message>
 </context>
 <context>
     <name>SWlSessionWizardCentralWidget</name>
     <message>
         <source>Continue WL session</source>
-        <translation>Continuar sesión de registro</translation>
+        <translation>Continuar sesión de diagrafía</translation>
     </message>
     <message>
         <source>WL sessions</source>
-        <translation>Sesiones de registro</translation>
+        <translation>Sesiones de diagrafía</translation>
     </message>
 </context>
 <context>
@@ -3352,7 +3352,7 @@
     </message>
     <message>
         <source>Resistivity</source>
-        <translation>Resistividad</translation>
+        <translation>Resistividad aparente</translation>
     </message>
     <message>
         <source>Session completed</source>

@@ -82,7 +82,7 @@
     </message>
     <message>
         <source>No data to work with</source>
-        <translation>Нет данных для работы</translation>
+        <translation>Нет данных для обработки</translation>
     </message>
     <message>
         <source>Too long probe detected</source>
@@ -248,7 +248,7 @@
     </message>
     <message>
         <source>Stackings:</source>
-        <translation>Накоплений:</translation>
+        <translation>Накопления:</translation>
     </message>
 </context>
 <context>
@@ -566,7 +566,7 @@
     </message>
     <message>
         <source>Hub</source>
-        <translation>Хаб</translation>
+        <translation>Коммутатор</translation>
     </message>
     <message>
         <source>Move</source>
@@ -606,7 +606,7 @@
     </message>
     <message>
         <source>electrode position (%1, %2, %3) already exists</source>
-        <translation>положение электрода (%1, %2, %3) уже существует</translation>
+        <translation>положение электрода (%1, %2, %3) уже занято</translation>
     </message>
     <message>
         <source>m</source>
@@ -625,22 +625,22 @@
     </message>
     <message>
         <source>Mark</source>
-        <translation>Отметить</translation>
+        <translation>Пометить</translation>
     </message>
     <message>
         <source>Unmark</source>
-        <translation>Снять отметку</translation>
+        <translation>Снять пометку</translation>
     </message>
 </context>
 <context>
     <name>PCrpSessionWizardCentralWidget</name>
     <message>
         <source>CRP sessions</source>
-        <translation>Сеансы непрерывного профилирования</translation>
+        <translation>Сеансы НЭП</translation>
     </message>
     <message>
         <source>Export CRP session</source>
-        <translation>Экспорт сеанса непрерывного профилирования</translation>
+        <translation>Экспорт сеанса НЭП</translation>
     </message>
 </context>
 <context>
@@ -655,7 +655,7 @@
     </message>
     <message>
         <source>can not find %1 electrode &quot;%2&quot; in electrodes arrangement</source>
-        <translation>не найден электрод %1 «%2» в расстановке электродов</translation>
+        <translation>электрод %1 &quot;%2&quot; отсутствует в расстановке электродов</translation>
     </message>
 </context>
 <context>
@@ -677,11 +677,11 @@
     </message>
     <message>
         <source>ERI project</source>
-        <translation>Проект ERI</translation>
+        <translation>Проект ЭТ</translation>
     </message>
     <message>
         <source>Load ERI session</source>
-        <translation>Загрузить сессию ERI</translation>
+        <translation>Загрузить сеанс ЭТ</translation>
     </message>
     <message>
         <source>Remove</source>
@@ -689,7 +689,7 @@
     </message>
     <message>
         <source>Save ERI project</source>
-        <translation>Сохранить проект ERI</translation>
+        <translation>Сохранить проект ЭТ</translation>
     </message>
     <message>
         <source>Save current project?</source>
@@ -700,22 +700,22 @@
     <name>PEriProjectWizardCentralWidget</name>
     <message>
         <source>ERI projects</source>
-        <translation>Проекты ERI</translation>
+        <translation>Проекты ЭТ</translation>
     </message>
     <message>
         <source>Open or modify ERI project</source>
-        <translation>Открыть или изменить проект ERI</translation>
+        <translation>Открыть или изменить проект ЭТ</translation>
     </message>
 </context>
 <context>
     <name>PEriSessionWizardCentralWidget</name>
     <message>
         <source>ERI sessions</source>
-        <translation>Сессии ERI</translation>
+        <translation>Сеансы ЭТ</translation>
     </message>
     <message>
         <source>Load ERI session</source>
-        <translation>Загрузить сессию ERI</translation>
+        <translation>Загрузить сеанс ЭТ</translation>
     </message>
     <message>
         <source>QRX</source>
@@ -821,7 +821,7 @@
     </message>
     <message>
         <source>Absolute input voltage</source>
-        <translation>Модуль разности потенциалов MN</translation>
+        <translation>Входное напряжение по модулю</translation>
     </message>
     <message>
         <source>Chargeability</source>
@@ -849,7 +849,7 @@
     </message>
     <message>
         <source>Input voltage</source>
-        <translation>Разность потенциалов MN</translation>
+        <translation>Входное напряжение</translation>
     </message>
     <message>
         <source>Line identifier</source>
@@ -857,7 +857,7 @@
     </message>
     <message>
         <source>Marked</source>
-        <translation>Отмечено</translation>
+        <translation>Помечено</translation>
     </message>
     <message>
         <source>Ohm</source>
@@ -865,11 +865,11 @@
     </message>
     <message>
         <source>Output current</source>
-        <translation>Ток в линии AB</translation>
+        <translation>Выходной ток</translation>
     </message>
     <message>
         <source>Output power</source>
-        <translation>Мощность генератора</translation>
+        <translation>Выходная мощность</translation>
     </message>
     <message>
         <source>Output resistance</source>
@@ -877,7 +877,7 @@
     </message>
     <message>
         <source>Output voltage</source>
-        <translation>Напряжение генератора</translation>
+        <translation>Выходное напряжение</translation>
     </message>
     <message>
         <source>Receiver channel</source>
@@ -931,7 +931,7 @@
     </message>
     <message>
         <source>Info</source>
-        <translation>Сведения</translation>
+        <translation>Информация</translation>
     </message>
     <message>
         <source>Misc</source>
@@ -950,7 +950,7 @@
     </message>
     <message>
         <source>Absolute resistivity values?</source>
-        <translation>Сделать сопротивления абсолютными?</translation>
+        <translation>Взять кажущееся сопротивление по модулю?</translation>
     </message>
     <message>
         <source>Colors</source>
@@ -1137,31 +1137,31 @@
     <name>PProcessingMenuCentralWidget</name>
     <message>
         <source>Export CRP session</source>
-        <translation>Экспорт сессии НЭП</translation>
+        <translation>Экспорт сеанса НЭП</translation>
     </message>
     <message>
         <source>Export SP session</source>
-        <translation>Экспорт сессии ПС</translation>
+        <translation>Экспорт сеанса ЕП</translation>
     </message>
     <message>
         <source>Export VES session</source>
-        <translation>Экспорт сессии ВЭЗ</translation>
+        <translation>Экспорт сеанса ВЭЗ</translation>
     </message>
     <message>
         <source>Export WL session</source>
-        <translation>Экспорт сессии каротажа</translation>
+        <translation>Экспорт сеанса каротажа</translation>
     </message>
     <message>
         <source>Modify ERI project</source>
-        <translation>Изменить проект ERI</translation>
+        <translation>Изменить проект ЭТ</translation>
     </message>
     <message>
         <source>New ERI project</source>
-        <translation>Новый проект ERI</translation>
+        <translation>Новый проект ЭТ</translation>
     </message>
     <message>
         <source>Open ERI project</source>
-        <translation>Открыть проект ERI</translation>
+        <translation>Открыть проект ЭТ</translation>
     </message>
     <message>
         <source>Processing</source>
@@ -1289,7 +1289,7 @@
     </message>
     <message>
         <source>Sample rate [Hz]:</source>
-        <translation>Частота отсчётов [Гц]:</translation>
+        <translation>Частота дискретизации [Гц]:</translation>
     </message>
     <message>
         <source>Stackings:</source>
@@ -1583,7 +1583,7 @@
     </message>
     <message>
         <source>Self potential</source>
-        <translation>Естественный потенциал</translation>
+        <translation>Естественное поле</translation>
     </message>
     <message>
         <source>V</source>
@@ -1656,7 +1656,7 @@
     <name>QObject</name>
     <message>
         <source>Absolute %1 resistivity value(s)</source>
-        <translation>Абсолютные значения сопротивления: %1</translation>
+        <translation>Кажущееся сопротивление по модулю: %1</translation>
     </message>
     <message>
         <source>All files</source>
@@ -1754,7 +1754,7 @@
     </message>
     <message>
         <source>Hub:</source>
-        <translation>Хаб:</translation>
+        <translation>Коммутатор:</translation>
     </message>
     <message>
         <source>Resistance [kOhm]:</source>
@@ -1777,7 +1777,7 @@
     </message>
     <message>
         <source>Instrument &quot;%1&quot; is not supported</source>
-        <translation>Прибор «%1» не поддерживается</translation>
+        <translation>Прибор &quot;%1&quot; не поддерживается</translation>
     </message>
     <message>
         <source>Instrument:</source>
@@ -1803,7 +1803,7 @@
     <name>SCrpConfigurationPlotDialog</name>
     <message>
         <source>CRP configuration</source>
-        <translation>Конфигурация CRP</translation>
+        <translation>Конфигурация НЭП</translation>
     </message>
     <message>
         <source>Channel</source>
@@ -1869,7 +1869,7 @@
     <name>SCrpSessionCentralWidget</name>
     <message>
         <source>CRP session</source>
-        <translation>Сеанс CRP</translation>
+        <translation>Сеанс НЭП</translation>
     </message>
     <message>
         <source>Instrument status</source>
@@ -1877,7 +1877,7 @@
     </message>
     <message>
         <source>Main</source>
-        <translation>Главная</translation>
+        <translation>Основное</translation>
     </message>
     <message>
         <source>Misc</source>
@@ -1896,11 +1896,11 @@
     <name>SCrpSessionWizardCentralWidget</name>
     <message>
         <source>CRP schedules</source>
-        <translation>Расписания CRP</translation>
+        <translation>Протоколы НЭП</translation>
     </message>
     <message>
         <source>CRP sessions</source>
-        <translation>Сеансы CRP</translation>
+        <translation>Сеансы НЭП</translation>
     </message>
     <message>
         <source>Plot</source>
@@ -1908,7 +1908,7 @@
     </message>
     <message>
         <source>Start or continue CRP session</source>
-        <translation>Начать или продолжить сеанс CRP</translation>
+        <translation>Начать или продолжить сеанс НЭП</translation>
     </message>
 </context>
 <context>
@@ -1935,7 +1935,7 @@
     </message>
     <message>
         <source>Input data</source>
-        <translation>Входные данные</translation>
+        <translation>Данные приёмника</translation>
     </message>
     <message>
         <source>Ohm</source>
@@ -1943,7 +1943,7 @@
     </message>
     <message>
         <source>Output data</source>
-        <translation>Выходные данные</translation>
+        <translation>Данные передатчика</translation>
     </message>
     <message>
         <source>Plot</source>
@@ -2014,7 +2014,7 @@
     </message>
     <message>
         <source>Hub:</source>
-        <translation>Блок:</translation>
+        <translation>Коммутатор:</translation>
     </message>
 </context>
 <context>
@@ -2025,7 +2025,7 @@
     </message>
     <message>
         <source>Hub</source>
-        <translation>Хаб</translation>
+        <translation>Коммутатор</translation>
     </message>
     <message>
         <source>Save</source>
@@ -2044,7 +2044,7 @@
     </message>
     <message>
         <source>Hub</source>
-        <translation>Хаб</translation>
+        <translation>Коммутатор</translation>
     </message>
     <message>
         <source>Resistance</source>
@@ -2082,7 +2082,7 @@
     </message>
     <message>
         <source>Hub</source>
-        <translation>Хаб</translation>
+        <translation>Коммутатор</translation>
     </message>
     <message>
         <source>and</source>
@@ -2109,7 +2109,7 @@
     </message>
     <message>
         <source>Main</source>
-        <translation>Главная</translation>
+        <translation>Основное</translation>
     </message>
     <message>
         <source>Misc</source>
@@ -2117,7 +2117,7 @@
     </message>
     <message>
         <source>Settings</source>
-        <translation>Параметры</translation>
+        <translation>Настройки</translation>
     </message>
     <message>
         <source>Statistics</source>
@@ -2128,7 +2128,7 @@
     <name>SEriSessionWizardCentralWidget</name>
     <message>
         <source>ERI schedules</source>
-        <translation>Схемы ЭТ</translation>
+        <translation>Протоколы ЭТ</translation>
     </message>
     <message>
         <source>ERI sessions</source>
@@ -2191,7 +2191,7 @@
     </message>
     <message>
         <source>Resistivity</source>
-        <translation>Сопротивление</translation>
+        <translation>Кажущееся сопротивление</translation>
     </message>
     <message>
         <source>Session completed. Open data in processing window?</source>
@@ -2337,15 +2337,15 @@
     </message>
     <message>
         <source>Hubs</source>
-        <translation>Блоки</translation>
+        <translation>Коммутаторы</translation>
     </message>
     <message>
         <source>Hubs in use: %1</source>
-        <translation>Используется блоков: %1</translation>
+        <translation>Используется коммутаторов: %1</translation>
     </message>
     <message>
         <source>Hubs:</source>
-        <translation>Блоки:</translation>
+        <translation>Коммутаторы:</translation>
     </message>
 </context>
 <context>
@@ -2385,7 +2385,7 @@
     <name>SInstrumentStatusWidget</name>
     <message>
         <source>Battery charge:</source>
-        <translation>Зарядка батареи:</translation>
+        <translation>Заряд батареи:</translation>
     </message>
     <message>
         <source>Circuit breaker:</source>
@@ -2401,7 +2401,7 @@
     </message>
     <message>
         <source>Hub:</source>
-        <translation>Хаб:</translation>
+        <translation>Коммутатор:</translation>
     </message>
     <message>
         <source>Instrument:</source>
@@ -2439,7 +2439,7 @@
     </message>
     <message>
         <source>Schedule:</source>
-        <translation>Схема:</translation>
+        <translation>Протокол:</translation>
     </message>
     <message>
         <source>View</source>
@@ -2517,7 +2517,7 @@
     </message>
     <message>
         <source>Continue WL session</source>
-        <translation>Продолжить сеанс ГИС</translation>
+        <translation>Продолжить сеанс каротажа</translation>
     </message>
     <message>
         <source>Devices list</source>
@@ -2529,7 +2529,7 @@
     </message>
     <message>
         <source>Hubs</source>
-        <translation>Хабы</translation>
+        <translation>Коммутаторы</translation>
     </message>
     <message>
         <source>Instrument status</source>
@@ -2557,7 +2557,7 @@
     </message>
     <message>
         <source>Start WL session</source>
-        <translation>Начать сеанс ГИС</translation>
+        <translation>Начать сеанс каротажа</translation>
     </message>
     <message>
         <source>System tools</source>
@@ -2565,11 +2565,11 @@
     </message>
     <message>
         <source>Test electrodes</source>
-        <translation>Тест электродов</translation>
+        <translation>Проверка электродов</translation>
     </message>
     <message>
         <source>Test settings</source>
-        <translation>Настройки теста</translation>
+        <translation>Проверка настроек</translation>
     </message>
 </context>
 <context>
@@ -2608,7 +2608,7 @@
     </message>
     <message>
         <source>Reset</source>
-        <translation>Сброс</translation>
+        <translation>Сбросить</translation>
     </message>
     <message>
         <source>Reset to defaults?</source>
@@ -2616,7 +2616,7 @@
     </message>
     <message>
         <source>Sample rate [Hz]:</source>
-        <translation>Частота отсчётов [Гц]:</translation>
+        <translation>Частота дискретизации [Гц]:</translation>
     </message>
     <message>
         <source>Self potential samples:</source>
@@ -2624,7 +2624,7 @@
     </message>
     <message>
         <source>Settings</source>
-        <translation>Параметры</translation>
+        <translation>Настройки</translation>
     </message>
     <message>
         <source>Stackings:</source>
@@ -2632,7 +2632,7 @@
     </message>
     <message>
         <source>Timings</source>
-        <translation>Тайминги</translation>
+        <translation>Временные параметры</translation>
     </message>
     <message>
         <source>Transmitter and receiver</source>
@@ -2683,7 +2683,7 @@
     </message>
     <message>
         <source>Sample rate [Hz]:</source>
-        <translation>Частота отсчётов [Гц]:</translation>
+        <translation>Частота дискретизации [Гц]:</translation>
     </message>
     <message>
         <source>Self potential samples:</source>
@@ -2695,7 +2695,7 @@
     </message>
     <message>
         <source>Timings</source>
-        <translation>Тайминги</translation>
+        <translation>Временные параметры</translation>
     </message>
     <message>
         <source>Transmitter and receiver</source>
@@ -2773,7 +2773,7 @@
     </message>
     <message>
         <source>Self potential</source>
-        <translation>Естественный потенциал</translation>
+        <translation>Естественное поле</translation>
     </message>
     <message>
         <source>mV</source>
@@ -2799,7 +2799,7 @@
     </message>
     <message>
         <source>Main</source>
-        <translation>Главная</translation>
+        <translation>Основное</translation>
     </message>
     <message>
         <source>Misc</source>
@@ -2818,7 +2818,7 @@
     <name>SSpSessionWizardCentralWidget</name>
     <message>
         <source>SP schedules</source>
-        <translation>Расписания ЕП</translation>
+        <translation>Протоколы ЕП</translation>
     </message>
     <message>
         <source>SP sessions</source>
@@ -2896,7 +2896,7 @@
     </message>
     <message>
         <source>Output resistance</source>
-        <translation>Сопротивление нагрузки</translation>
+        <translation>Сопротивление линии AB</translation>
     </message>
     <message>
         <source>Output voltage</source>
@@ -2963,7 +2963,7 @@
     </message>
     <message>
         <source>Hub:</source>
-        <translation>Блок:</translation>
+        <translation>Коммутатор:</translation>
     </message>
     <message>
         <source>Receiver polarity test</source>
@@ -2971,7 +2971,7 @@
     </message>
     <message>
         <source>Reset</source>
-        <translation>Сброс</translation>
+        <translation>Сбросить</translation>
     </message>
     <message>
         <source>Start</source>
@@ -3044,7 +3044,7 @@
     </message>
     <message>
         <source>Hub</source>
-        <translation>Блок</translation>
+        <translation>Коммутатор</translation>
     </message>
     <message>
         <source>Start</source>
@@ -3123,7 +3123,7 @@
     </message>
     <message>
         <source>Main</source>
-        <translation>Главная</translation>
+        <translation>Основное</translation>
     </message>
     <message>
         <source>Misc</source>
@@ -3146,7 +3146,7 @@
     </message>
     <message>
         <source>VES schedules</source>
-        <translation>Расписания ВЭЗ</translation>
+        <translation>Протоколы ВЭЗ</translation>
     </message>
     <message>
         <source>VES sessions</source>
@@ -3161,7 +3161,7 @@
     </message>
     <message>
         <source>Failed to complete the current task</source>
-        <translation>Не удалось выполнить текущее задание</translation>
+        <translation>Не удалось выполнить текущий шаг</translation>
     </message>
     <message>
         <source>Ohm</source>
@@ -3181,7 +3181,7 @@
     </message>
     <message>
         <source>This task is already completed, rewrite data?</source>
-        <translation>Это задание уже выполнено, перезаписать данные?</translation>
+        <translation>Этот шаг уже выполнен, перезаписать данные?</translation>
     </message>
     <message>
         <source>m</source>
@@ -3204,7 +3204,7 @@
     </message>
     <message>
         <source>Electrodes:</source>
-        <translation>Электроды:</translation>
+        <translation>Электродов:</translation>
     </message>
     <message>
         <source>Initial depth [m]:</source>
@@ -3227,11 +3227,11 @@
     </message>
     <message>
         <source>Choose at least one self potential probe</source>
-        <translation>Выберите хотя бы один зонд естественного поля</translation>
+        <translation>Выберите хотя бы один зонд ЕП</translation>
     </message>
     <message>
         <source>Choose resistivity and IP, self potential or both</source>
-        <translation>Выберите сопротивление и ВП, естественное поле или оба</translation>
+        <translation>Выберите сопротивление и ВП, ЕП или оба</translation>
     </message>
     <message>
         <source>Name</source>
@@ -3255,7 +3255,7 @@
     </message>
     <message>
         <source>Two self potential probes have the same MN</source>
-        <translation>У двух зондов естественного поля одинаковое MN</translation>
+        <translation>У двух зондов ЕП одинаковое MN</translation>
     </message>
     <message>
         <source>Well logging probes</source>
@@ -3352,7 +3352,7 @@
     </message>
     <message>
         <source>Resistivity</source>
-        <translation>Удельное сопротивление</translation>
+        <translation>Кажущееся сопротивление</translation>
     </message>
     <message>
         <source>Session completed</source>
@@ -3435,7 +3435,7 @@
     </message>
     <message>
         <source>Session</source>
-        <translation>Сессия</translation>
+        <translation>Сеанс</translation>
     </message>
     <message>
         <source>Settings</source>
@@ -3473,7 +3473,7 @@
     </message>
     <message>
         <source>Session</source>
-        <translation>Сессия</translation>
+        <translation>Сеанс</translation>
     </message>
     <message>
         <source>Settings</source>
