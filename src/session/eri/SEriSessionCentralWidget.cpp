@@ -21,10 +21,7 @@ SEriSessionCentralWidget::SEriSessionCentralWidget(const QString& fileName, cons
         new SElectrodesWidget(info.hubsElectrodesPositions(), info.hubsElectrodesResistances());
     m_instrumentStatusWidget = new SInstrumentStatusWidget();
     m_miscWidget = new SMiscWidget();
-    m_miscWidget->setInstrumentName(info.instrumentName());
-    m_miscWidget->setScheduleFileName(info.scheduleFileName());
-    m_miscWidget->setErrorRecords(info.errorRecords());
-    m_miscWidget->setGeoPosition(info.geoPosition());
+    m_miscWidget->setDescription(info);
     fillTab(m_mainTab, m_eriWidget);
     fillTab(m_statisticsTab, m_statisticsWidget);
     fillTab(m_settingsTab, m_settingsWidget);

@@ -16,10 +16,7 @@ SSpSessionCentralWidget::SSpSessionCentralWidget(const QString& fileName, const 
     m_settingsWidget = new SSettingsWidget(info.eriSettings(), false, true, true, false);
     m_instrumentStatusWidget = new SInstrumentStatusWidget();
     m_miscWidget = new SMiscWidget();
-    m_miscWidget->setInstrumentName(info.instrumentName());
-    m_miscWidget->setScheduleFileName(info.scheduleFileName());
-    m_miscWidget->setErrorRecords(info.errorRecords());
-    m_miscWidget->setGeoPosition(info.geoPosition());
+    m_miscWidget->setDescription(info);
     fillTab(m_mainTab, m_spWidget);
     fillTab(m_settingsTab, m_settingsWidget);
     fillTab(m_instrumentStatusTab, m_instrumentStatusWidget);

@@ -16,10 +16,7 @@ SVesSessionCentralWidget::SVesSessionCentralWidget(const QString& fileName, cons
     m_settingsWidget = new SSettingsWidget(info.eriSettings(), true, false, false, false);
     m_instrumentStatusWidget = new SInstrumentStatusWidget();
     m_miscWidget = new SMiscWidget();
-    m_miscWidget->setInstrumentName(info.instrumentName());
-    m_miscWidget->setScheduleFileName(info.scheduleFileName());
-    m_miscWidget->setErrorRecords(info.errorRecords());
-    m_miscWidget->setGeoPosition(info.geoPosition());
+    m_miscWidget->setDescription(info);
     fillTab(m_mainTab, m_vesWidget);
     fillTab(m_settingsTab, m_settingsWidget);
     fillTab(m_instrumentStatusTab, m_instrumentStatusWidget);

@@ -14,10 +14,7 @@ PInfoDialog::PInfoDialog(const PArrangement& arrangement, QWidget* parent)
     m_windowTitleLabel->hide();
 
     auto* misc = new SMiscWidget(this);
-    misc->setInstrumentName(arrangement.instrumentName());
-    misc->setScheduleFileName(arrangement.scheduleFileName());
-    misc->setErrorRecords(arrangement.errorRecords());
-    misc->setGeoPosition(arrangement.geoPosition());
+    misc->setDescription(arrangement);
 
     m_electrodesTabLayout->addWidget(new SElectrodesWidget(arrangement.hubsElectrodesPositions(),
                                                            arrangement.hubsElectrodesResistances(), this));

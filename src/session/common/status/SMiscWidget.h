@@ -24,6 +24,16 @@ public:
     void setErrorRecords(const QList<ErrorRecord>& records);
     void setGeoPosition(const QGeoPositionInfo& position);
 
+    /// All four from a session's or an arrangement's description.
+    template <class Description>
+    void setDescription(const Description& description)
+    {
+        setInstrumentName(description.instrumentName());
+        setScheduleFileName(description.scheduleFileName());
+        setErrorRecords(description.errorRecords());
+        setGeoPosition(description.geoPosition());
+    }
+
 private:
     void on_viewPushButtonClicked();
 
