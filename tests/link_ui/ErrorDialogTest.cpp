@@ -29,6 +29,21 @@ TEST(SErrorDialog, ShowsTheFirstLineOrOfThreeLinesTheFirstAndTheLast)
     EXPECT_EQ(dialog.windowTitle(), "Error");
 }
 
+TEST(SErrorDialog, WrapsALongTextSoThatItFitsTheSmallestScreen)
+{
+    const QString words = QString("electrode not grounded ").repeated(12).trimmed();
+    SErrorDialog dialog(words + "\ndetail\n" + words, {});
+    dialog.show();
+    EXPECT_LE(dialog.width(), 1024);
+    EXPECT_LE(dialog.height(), 600);
+    const auto& label = child<QLabel>(dialog, "m_label");
+    EXPECT_EQ(label.text(), words + "\n" + words) << "all of it is shown";
+    EXPECT_GE(label.height(), label.heightForWidth(label.width())) << "no line is cut off";
+
+    SErrorDialog shortOne("Time-out", {});
+    EXPECT_FALSE(child<QLabel>(shortOne, "m_label").wordWrap()) << "a short text stays on one line";
+}
+
 TEST(SErrorDialog, ClosesWhenItsDetailsAreClosed)
 {
     Operator user;

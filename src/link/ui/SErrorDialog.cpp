@@ -16,6 +16,7 @@ SErrorDialog::SErrorDialog(const QString& text, const QStringList& records, QWid
     m_windowTitleLabel->hide();
     styleLabel(m_label, false, false, Qt::AlignCenter, Qt::transparent);
     m_label->setText(shortText(m_text));
+    wrapLongText();
     setUpFixedDialog(this);
 
     connectHelp(m_helpToolButton, this);
@@ -29,6 +30,17 @@ QString SErrorDialog::shortText(const QString& text)
     if (lines.size() == 3)
         return lines[0] + '\n' + lines[2];
     return lines[0];
+}
+
+void SErrorDialog::wrapLongText()
+{
+    // An instrument's line can be far wider than the field tablet's screen; the dialog must stay on it.
+    m_label->ensurePolished();
+    const int widest = m_label->fontMetrics().averageCharWidth() * longestLine;
+    if (m_label->sizeHint().width() <= widest)
+        return;
+    m_label->setWordWrap(true);
+    m_label->setFixedSize(widest, m_label->heightForWidth(widest));
 }
 
 void SErrorDialog::showDetails()

@@ -19,6 +19,10 @@ public:
     static QString shortText(const QString& text);
 
 private:
+    /// In average characters: a wider text is wrapped.
+    static constexpr int longestLine = 80;
+
+    void wrapLongText();
     void showDetails();
 
     QString m_text;
