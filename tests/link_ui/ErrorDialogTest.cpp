@@ -3,8 +3,10 @@
 #include "support/Operator.h"
 #include "support/Sandbox.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QListWidget>
+#include <QScreen>
 #include <QTextBrowser>
 
 #include <gtest/gtest.h>
@@ -42,6 +44,13 @@ TEST(SErrorDialog, WrapsALongTextSoThatItFitsTheSmallestScreen)
 
     SErrorDialog shortOne("Time-out", {});
     EXPECT_FALSE(child<QLabel>(shortOne, "m_label").wordWrap()) << "a short text stays on one line";
+
+    // The program sets the operator's font size in the application's style sheet.
+    qApp->setStyleSheet("QWidget { font: 40pt; }");
+    SErrorDialog inLargeFont(words, {});
+    qApp->setStyleSheet({});
+    EXPECT_LE(inLargeFont.width(), QGuiApplication::primaryScreen()->availableGeometry().width())
+        << "also in a large font";
 }
 
 TEST(SErrorDialog, ClosesWhenItsDetailsAreClosed)

@@ -6,6 +6,9 @@
 #include "widgets/Style.h"
 #include "widgets/dialogs/HelpDialog.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+
 SErrorDialog::SErrorDialog(const QString& text, const QStringList& records, QWidget* parent)
     : QDialog(parent)
     , m_text(text)
@@ -36,7 +39,10 @@ void SErrorDialog::wrapLongText()
 {
     // An instrument's line can be far wider than the field tablet's screen; the dialog must stay on it.
     m_label->ensurePolished();
-    const int widest = m_label->fontMetrics().averageCharWidth() * longestLine;
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const int screenWidth = screen ? screen->availableGeometry().width() : smallestScreenWidth;
+    // The operator may have chosen a large font.
+    const int widest = qMin(m_label->fontMetrics().averageCharWidth() * longestLine, screenWidth * 3 / 4);
     if (m_label->sizeHint().width() <= widest)
         return;
     m_label->setWordWrap(true);

@@ -21,6 +21,8 @@ public:
 private:
     /// In average characters: a wider text is wrapped.
     static constexpr int longestLine = 80;
+    /// In pixels, when no screen is known.
+    static constexpr int smallestScreenWidth = 1024;
 
     void wrapLongText();
     void showDetails();
