@@ -3,8 +3,10 @@
 #include "support/Operator.h"
 #include "support/Sandbox.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QListWidget>
+#include <QScreen>
 #include <QTextBrowser>
 
 #include <gtest/gtest.h>
@@ -27,6 +29,28 @@ TEST(SErrorDialog, ShowsTheFirstLineOrOfThreeLinesTheFirstAndTheLast)
     EXPECT_EQ(label.text(), "<b>Switch</b> failed");
     EXPECT_EQ(label.textFormat(), Qt::PlainText) << "the instrument's text is no markup";
     EXPECT_EQ(dialog.windowTitle(), "Error");
+}
+
+TEST(SErrorDialog, WrapsALongTextSoThatItFitsTheSmallestScreen)
+{
+    const QString words = QString("electrode not grounded ").repeated(12).trimmed();
+    SErrorDialog dialog(words + "\ndetail\n" + words, {});
+    dialog.show();
+    EXPECT_LE(dialog.width(), 1024);
+    EXPECT_LE(dialog.height(), 600);
+    const auto& label = child<QLabel>(dialog, "m_label");
+    EXPECT_EQ(label.text(), words + "\n" + words) << "all of it is shown";
+    EXPECT_GE(label.height(), label.heightForWidth(label.width())) << "no line is cut off";
+
+    SErrorDialog shortOne("Time-out", {});
+    EXPECT_FALSE(child<QLabel>(shortOne, "m_label").wordWrap()) << "a short text stays on one line";
+
+    // The program sets the operator's font size in the application's style sheet.
+    qApp->setStyleSheet("QWidget { font: 40pt; }");
+    SErrorDialog inLargeFont(words, {});
+    qApp->setStyleSheet({});
+    EXPECT_LE(inLargeFont.width(), QGuiApplication::primaryScreen()->availableGeometry().width())
+        << "also in a large font";
 }
 
 TEST(SErrorDialog, ClosesWhenItsDetailsAreClosed)

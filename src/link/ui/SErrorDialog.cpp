@@ -6,6 +6,9 @@
 #include "widgets/Style.h"
 #include "widgets/dialogs/HelpDialog.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+
 SErrorDialog::SErrorDialog(const QString& text, const QStringList& records, QWidget* parent)
     : QDialog(parent)
     , m_text(text)
@@ -16,6 +19,7 @@ SErrorDialog::SErrorDialog(const QString& text, const QStringList& records, QWid
     m_windowTitleLabel->hide();
     styleLabel(m_label, false, false, Qt::AlignCenter, Qt::transparent);
     m_label->setText(shortText(m_text));
+    wrapLongText();
     setUpFixedDialog(this);
 
     connectHelp(m_helpToolButton, this);
@@ -29,6 +33,20 @@ QString SErrorDialog::shortText(const QString& text)
     if (lines.size() == 3)
         return lines[0] + '\n' + lines[2];
     return lines[0];
+}
+
+void SErrorDialog::wrapLongText()
+{
+    // An instrument's line can be far wider than the field tablet's screen; the dialog must stay on it.
+    m_label->ensurePolished();
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const int screenWidth = screen ? screen->availableGeometry().width() : smallestScreenWidth;
+    // The operator may have chosen a large font.
+    const int widest = qMin(m_label->fontMetrics().averageCharWidth() * longestLine, screenWidth * 3 / 4);
+    if (m_label->sizeHint().width() <= widest)
+        return;
+    m_label->setWordWrap(true);
+    m_label->setFixedSize(widest, m_label->heightForWidth(widest));
 }
 
 void SErrorDialog::showDetails()

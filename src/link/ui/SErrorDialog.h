@@ -19,6 +19,12 @@ public:
     static QString shortText(const QString& text);
 
 private:
+    /// In average characters: a wider text is wrapped.
+    static constexpr int longestLine = 80;
+    /// In pixels, when no screen is known.
+    static constexpr int smallestScreenWidth = 1024;
+
+    void wrapLongText();
     void showDetails();
 
     QString m_text;
