@@ -269,6 +269,9 @@ TEST(SettingsWidget, ForSelfPotentialShowsOnlyTheSampleRows)
     EXPECT_TRUE(child(widget, "STimingPlotWidget").isHidden());
     auto& tabs = child<QTabWidget>(widget, "m_tabWidget");
     EXPECT_FALSE(tabs.isTabVisible(1));
+    settle();
+    const QWidget& rate = child(widget, "m_sampleRateLabel");
+    EXPECT_LE(rate.height(), rate.sizeHint().height() + 1) << "the rows keep their own height";
 }
 
 TEST(SettingsWidget, ShowsBothTabNamesWholeInEveryLanguage)
