@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/storage/Files.h"
+#include "session/common/settings/SSettingsWidget.h"
+#include "session/common/status/SMiscWidget.h"
 #include "widgets/CentralWidget.h"
 
 /// Base of the screens of a running session. It writes the autosave file when asked, and on leaving asks
@@ -33,6 +35,17 @@ protected:
 
     /// Puts `content` into the layout of `tab`.
     static void fillTab(QWidget* tab, QWidget* content);
+
+    /// What every session screen wires to its measuring widget: error records and fixes to the miscellany
+    /// tab, each update to the autosave, and the settings changed in the settings tab to the measurement.
+    template <class MeasuringWidget>
+    void connectMeasuring(MeasuringWidget* measuring, SSettingsWidget* settings, SMiscWidget* misc)
+    {
+        connect(measuring, &MeasuringWidget::s_errorRecords, misc, &SMiscWidget::setErrorRecords);
+        connect(measuring, &MeasuringWidget::s_geoPosition, misc, &SMiscWidget::setGeoPosition);
+        connect(measuring, &MeasuringWidget::s_updated, this, &SessionCentralWidget::autoSave);
+        connect(settings, &SSettingsWidget::s_settingsChanged, measuring, &MeasuringWidget::setEriSettings);
+    }
 
 private:
     /// Whether the screen may go.

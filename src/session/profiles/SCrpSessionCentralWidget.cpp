@@ -28,10 +28,7 @@ SCrpSessionCentralWidget::SCrpSessionCentralWidget(const QString& fileName, cons
     fillTab(m_miscTab, m_miscWidget);
 
     connect(m_crpWidget, &SCrpWidget::s_eriResult, m_statisticsWidget, &SStatisticsWidget::addEriResult);
-    connect(m_crpWidget, &SCrpWidget::s_errorRecords, m_miscWidget, &SMiscWidget::setErrorRecords);
-    connect(m_crpWidget, &SCrpWidget::s_geoPosition, m_miscWidget, &SMiscWidget::setGeoPosition);
-    connect(m_crpWidget, &SCrpWidget::s_updated, this, &SCrpSessionCentralWidget::autoSave);
-    connect(m_settingsWidget, &SSettingsWidget::s_settingsChanged, m_crpWidget, &SCrpWidget::setEriSettings);
+    connectMeasuring(m_crpWidget, m_settingsWidget, m_miscWidget);
 
     QList<SEriResult> results;
     for (const SEriDataUnit& unit : crpData.eriData())

@@ -22,10 +22,7 @@ SSpSessionCentralWidget::SSpSessionCentralWidget(const QString& fileName, const 
     fillTab(m_instrumentStatusTab, m_instrumentStatusWidget);
     fillTab(m_miscTab, m_miscWidget);
 
-    connect(m_spWidget, &SSpWidget::s_errorRecords, m_miscWidget, &SMiscWidget::setErrorRecords);
-    connect(m_spWidget, &SSpWidget::s_geoPosition, m_miscWidget, &SMiscWidget::setGeoPosition);
-    connect(m_spWidget, &SSpWidget::s_updated, this, &SSpSessionCentralWidget::autoSave);
-    connect(m_settingsWidget, &SSettingsWidget::s_settingsChanged, m_spWidget, &SSpWidget::setEriSettings);
+    connectMeasuring(m_spWidget, m_settingsWidget, m_miscWidget);
 }
 
 const SSpData& SSpSessionCentralWidget::spData() const

@@ -22,10 +22,7 @@ SVesSessionCentralWidget::SVesSessionCentralWidget(const QString& fileName, cons
     fillTab(m_instrumentStatusTab, m_instrumentStatusWidget);
     fillTab(m_miscTab, m_miscWidget);
 
-    connect(m_vesWidget, &SVesWidget::s_errorRecords, m_miscWidget, &SMiscWidget::setErrorRecords);
-    connect(m_vesWidget, &SVesWidget::s_geoPosition, m_miscWidget, &SMiscWidget::setGeoPosition);
-    connect(m_vesWidget, &SVesWidget::s_updated, this, &SVesSessionCentralWidget::autoSave);
-    connect(m_settingsWidget, &SSettingsWidget::s_settingsChanged, m_vesWidget, &SVesWidget::setEriSettings);
+    connectMeasuring(m_vesWidget, m_settingsWidget, m_miscWidget);
 }
 
 const SVesData& SVesSessionCentralWidget::vesData() const

@@ -27,14 +27,11 @@ SWlSessionCentralWidget::SWlSessionCentralWidget(const QString& fileName, const 
     fillTab(m_instrumentStatusTab, m_instrumentStatusWidget);
     fillTab(m_miscTab, m_miscWidget);
 
-    connect(m_wlWidget, &SWlWidget::s_errorRecords, m_miscWidget, &SMiscWidget::setErrorRecords);
-    connect(m_wlWidget, &SWlWidget::s_geoPosition, m_miscWidget, &SMiscWidget::setGeoPosition);
-    connect(m_wlWidget, &SWlWidget::s_updated, this, &SWlSessionCentralWidget::autoSave);
+    connectMeasuring(m_wlWidget, m_settingsWidget, m_miscWidget);
     connect(m_wlWidget, &SWlWidget::s_completed, this, [this] {
         setCompleted();
         close();
     });
-    connect(m_settingsWidget, &SSettingsWidget::s_settingsChanged, m_wlWidget, &SWlWidget::setEriSettings);
 }
 
 const SWlData& SWlSessionCentralWidget::wlData() const

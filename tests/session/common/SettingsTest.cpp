@@ -13,6 +13,9 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QSignalSpy>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTranslator>
 #include <qwt_plot.h>
 #include <qwt_plot_intervalcurve.h>
 
@@ -266,6 +269,26 @@ TEST(SettingsWidget, ForSelfPotentialShowsOnlyTheSampleRows)
     EXPECT_TRUE(child(widget, "STimingPlotWidget").isHidden());
     auto& tabs = child<QTabWidget>(widget, "m_tabWidget");
     EXPECT_FALSE(tabs.isTabVisible(1));
+    settle();
+    const QWidget& rate = child(widget, "m_sampleRateLabel");
+    EXPECT_LE(rate.height(), rate.sizeHint().height() + 1) << "the rows keep their own height";
+}
+
+TEST(SettingsWidget, ShowsBothTabNamesWholeInEveryLanguage)
+{
+    for (const char* catalogue : {"", ":/qm/Rus.qm", ":/qm/Esp.qm"}) {
+        QTranslator translator;
+        if (*catalogue) {
+            ASSERT_TRUE(translator.load(catalogue));
+            QCoreApplication::installTranslator(&translator);
+        }
+        SSettingsWidget widget(someSettings(), true, false, true, false);
+        widget.show();
+        settle();
+        const auto& tabs = child<QTabWidget>(widget, "m_tabWidget");
+        EXPECT_LE(tabs.tabBar()->sizeHint().width(), tabs.width()) << catalogue;
+        QCoreApplication::removeTranslator(&translator);
+    }
 }
 
 TEST(SettingsWidget, ChangeEmitsOnceWhatTheInstrumentTook)

@@ -41,6 +41,11 @@ SSettingsWidget::SSettingsWidget(const SEriSettings& eriSettings, bool showResis
     m_selfPotentialSamplesTextLabel->setVisible(showSelfPotential);
     m_selfPotentialSamplesLabel->setVisible(showSelfPotential);
     m_tabWidget->setTabVisible(m_tabWidget->indexOf(m_transmitterReceiverTab), showResistivityIp);
+    // The rows keep their own height: the tabs take no more than their pages need, and a hidden page does
+    // not count.
+    m_tabWidget->setSizePolicy(m_tabWidget->sizePolicy().horizontalPolicy(), QSizePolicy::Maximum);
+    if (!showResistivityIp)
+        m_transmitterReceiverTab->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
 
     connect(m_helpToolButton, &QToolButton::clicked, this, [] { showHelp("SSettingsWidget"); });
     connect(m_changePushButton, &QPushButton::clicked, this, &SSettingsWidget::change);
