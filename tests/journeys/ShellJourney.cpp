@@ -1,8 +1,13 @@
+#include "core/Hubs.h"
 #include "core/Language.h"
+#include "core/SGps.h"
 #include "core/Settings.h"
 #include "core/SettingsStore.h"
+#include "link/protocol/STaskManager.h"
 #include "processing/data/POptions.h"
+#include "processing/ui/PGarlandWidget.h"
 #include "support/Journey.h"
+#include "widgets/NotificationSound.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -69,3 +74,30 @@ TEST(Shell, WritesTheSettingsAndTheProcessingOptionsWhenTheWindowGoes)
     EXPECT_FALSE(SettingsStore("Settings").value("m_gps", true).toBool());
     EXPECT_EQ(SettingsStore("POptions").value("m_colors").toInt(), 2);
 }
+
+TEST(Shell, ReleasesEveryProcessWideObjectWhenTheWindowGoes)
+{
+    QPointer<QObject> gps;
+    QPointer<QWidget> garland;
+    {
+        MainWindow window;
+        Hubs::instance()->setCount(4);
+        gps = SGps::instance();
+        garland = PGarlandWidget::instance();
+        NotificationSound::instance();
+        STaskManager::instance();
+        POptions::instance();
+        Settings::instance();
+    }
+    EXPECT_FALSE(Hubs::exists());
+    EXPECT_FALSE(POptions::exists());
+    EXPECT_FALSE(Settings::exists());
+    EXPECT_FALSE(SGps::exists());
+    EXPECT_FALSE(NotificationSound::exists());
+    EXPECT_FALSE(STaskManager::exists());
+    EXPECT_TRUE(gps.isNull()) << "deleted, not only forgotten";
+    EXPECT_TRUE(garland.isNull());
+    EXPECT_EQ(Hubs::instance()->count(), 1) << "a later user starts afresh";
+    Hubs::release();
+}
+
