@@ -100,4 +100,3 @@ TEST(Shell, ReleasesEveryProcessWideObjectWhenTheWindowGoes)
     EXPECT_EQ(Hubs::instance()->count(), 1) << "a later user starts afresh";
     Hubs::release();
 }
-
