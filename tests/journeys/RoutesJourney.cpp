@@ -18,6 +18,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QLabel>
 #include <QListWidget>
 #include <QTabWidget>
 
@@ -341,6 +342,20 @@ std::vector<Route> routes()
          Instrument + QStringList{"SEriSessionWizardCentralWidget"}, nullptr, Instrument},
         {"ContinueEri", connected, untested("m_continueEriSessionPushButton"),
          Instrument + QStringList{"SEriSessionWizardCentralWidget"}, nullptr, Instrument},
+        {"StartEriUntested", connected,
+         [](RoutesJourney& journey) {
+             journey.user.expectMessage("Can not find electrodes testing results. Continue?",
+                                        QMessageBox::No);
+             journey.pressOnTab("m_startEriSessionPushButton");
+         },
+         Instrument, nothing, Instrument},
+        {"ContinueSpUntested", connected,
+         [](RoutesJourney& journey) {
+             journey.user.expectMessage("Can not find electrodes testing results. Continue?",
+                                        QMessageBox::No);
+             journey.pressOnTab("m_continueSpSessionPushButton");
+         },
+         Instrument, nothing, Instrument},
         {"StartVes", connected, press("m_startVesSessionPushButton"),
          Instrument + QStringList{"SVesSessionWizardCentralWidget"}, nullptr, Instrument},
         {"ContinueVes", connected, press("m_continueVesSessionPushButton"),
@@ -483,7 +498,8 @@ std::vector<Route> routes()
          then({processing, press("m_modifyEriProjectPushButton")}),
          [](RoutesJourney& journey) {
              emit journey.current<PEriProjectWizardCentralWidget>().s_filePathDataModify(
-                 "./projects/site.eripro", sampleProject(), true);
+                 "./projects/site.eripro.eripro", sampleProject(), true);
+             EXPECT_EQ(child<QLabel>(journey.screen(), "m_fileNameLabel").text(), "site");
          },
          {W, PMenu, "PEriProjectWizardCentralWidget", "PEriProjectCentralWidget"},
          nullptr,
