@@ -193,6 +193,11 @@ const Step eriSession = then({connected, untested("m_startEriSessionPushButton")
                                   ASSERT_TRUE(journey.reaches("SEriSessionCentralWidget"));
                               }});
 
+/// What the session menu does by itself in service mode.
+const Step hidden = [](RoutesJourney& journey) {
+    emit journey.current<SSessionMenuCentralWidget>().s_hidden();
+};
+
 const Step wlConfiguration2 =
     then({connected, press("m_startWlSessionPushButton"), press("m_nextPushButton")});
 
@@ -301,23 +306,17 @@ std::vector<Route> routes()
          {W}},
         {"ServiceMenu",
          connected,
-         [](RoutesJourney& journey) { emit journey.current<SSessionMenuCentralWidget>().s_hidden(); },
+         hidden,
          Instrument + QStringList{"SHiddenMenuCentralWidget"},
          nullptr,
          {W}},
-        {"Insulation",
-         then({connected, [](RoutesJourney& j) { emit j.current<SSessionMenuCentralWidget>().s_hidden(); }}),
-         press("m_insulationPushButton"),
+        {"Insulation", then({connected, hidden}), press("m_insulationPushButton"),
          Instrument + QStringList{"SHiddenMenuCentralWidget", "SInsulationCentralWidget"}, nullptr,
          Instrument + QStringList{"SHiddenMenuCentralWidget"}},
-        {"Connectors",
-         then({connected, [](RoutesJourney& j) { emit j.current<SSessionMenuCentralWidget>().s_hidden(); }}),
-         press("m_connectorsPushButton"),
+        {"Connectors", then({connected, hidden}), press("m_connectorsPushButton"),
          Instrument + QStringList{"SHiddenMenuCentralWidget", "SConnectorsCentralWidget"}, nullptr,
          Instrument + QStringList{"SHiddenMenuCentralWidget"}},
-        {"Outputs",
-         then({connected, [](RoutesJourney& j) { emit j.current<SSessionMenuCentralWidget>().s_hidden(); }}),
-         press("m_outputsPushButton"),
+        {"Outputs", then({connected, hidden}), press("m_outputsPushButton"),
          Instrument + QStringList{"SHiddenMenuCentralWidget", "SOutputsCentralWidget"}, nullptr,
          Instrument + QStringList{"SHiddenMenuCentralWidget"}},
         {"Hubs", connected, press("m_hubsPushButton"), Instrument + QStringList{"SHubsCentralWidget"},
