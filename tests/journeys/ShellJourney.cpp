@@ -8,10 +8,15 @@
 #include "processing/ui/PGarlandWidget.h"
 #include "support/Journey.h"
 #include "widgets/NotificationSound.h"
+#include "widgets/dialogs/HelpDialog.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QPointer>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QTextDocument>
 
 using ShellJourney = Journey;
 
@@ -99,4 +104,29 @@ TEST(Shell, ReleasesEveryProcessWideObjectWhenTheWindowGoes)
     EXPECT_TRUE(garland.isNull());
     EXPECT_EQ(Hubs::instance()->count(), 1) << "a later user starts afresh";
     Hubs::release();
+}
+
+TEST_F(ShellJourney, TheWelcomeScreenOffersTwoLanguagesItsVersionAndTwoWaysIntoHelp)
+{
+    EXPECT_EQ(child<QPushButton>(screen(), "m_versionPushButton").text(), "Version: 7.3");
+    EXPECT_TRUE(child(screen(), "m_engPushButton").isVisible());
+    EXPECT_TRUE(child(screen(), "m_rusPushButton").isVisible());
+    EXPECT_TRUE(child(screen(), "m_espPushButton").isHidden());
+
+    const auto expectPage = [this](const QString& page) {
+        user.expect<HelpDialog>([page](HelpDialog& dialog) {
+            QFile file(":/html/eng/" + page + ".html");
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            QTextDocument document;
+            document.setHtml(QString::fromUtf8(file.readAll()));
+            EXPECT_EQ(child<QTextBrowser>(dialog).toPlainText(), document.toPlainText()) << qPrintable(page);
+            dialog.reject();
+        });
+    };
+    expectPage("WelcomeCentralWidget");
+    press("m_helpToolButton");
+    expectPage("Help");
+    press("m_helpPushButton");
+    EXPECT_TRUE(user.isDone());
+    EXPECT_EQ(screenName(), "WelcomeCentralWidget");
 }
