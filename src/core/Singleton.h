@@ -19,6 +19,9 @@ public:
         return current;
     }
 
+    /// Whether the object is made and not yet released.
+    static bool exists() { return current != nullptr; }
+
     /// Does nothing when the object was never made.
     static void release() { delete take(); }
 

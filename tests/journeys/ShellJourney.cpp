@@ -1,12 +1,22 @@
+#include "core/Hubs.h"
 #include "core/Language.h"
+#include "core/SGps.h"
 #include "core/Settings.h"
 #include "core/SettingsStore.h"
+#include "link/protocol/STaskManager.h"
 #include "processing/data/POptions.h"
+#include "processing/ui/PGarlandWidget.h"
 #include "support/Journey.h"
+#include "widgets/NotificationSound.h"
+#include "widgets/dialogs/HelpDialog.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QPointer>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QTextDocument>
 
 using ShellJourney = Journey;
 
@@ -68,4 +78,55 @@ TEST(Shell, WritesTheSettingsAndTheProcessingOptionsWhenTheWindowGoes)
     }
     EXPECT_FALSE(SettingsStore("Settings").value("m_gps", true).toBool());
     EXPECT_EQ(SettingsStore("POptions").value("m_colors").toInt(), 2);
+}
+
+TEST(Shell, ReleasesEveryProcessWideObjectWhenTheWindowGoes)
+{
+    QPointer<QObject> gps;
+    QPointer<QWidget> garland;
+    {
+        MainWindow window;
+        Hubs::instance()->setCount(4);
+        gps = SGps::instance();
+        garland = PGarlandWidget::instance();
+        NotificationSound::instance();
+        STaskManager::instance();
+        POptions::instance();
+        Settings::instance();
+    }
+    EXPECT_FALSE(Hubs::exists());
+    EXPECT_FALSE(POptions::exists());
+    EXPECT_FALSE(Settings::exists());
+    EXPECT_FALSE(SGps::exists());
+    EXPECT_FALSE(NotificationSound::exists());
+    EXPECT_FALSE(STaskManager::exists());
+    EXPECT_TRUE(gps.isNull()) << "deleted, not only forgotten";
+    EXPECT_TRUE(garland.isNull());
+    EXPECT_EQ(Hubs::instance()->count(), 1) << "a later user starts afresh";
+    Hubs::release();
+}
+
+TEST_F(ShellJourney, TheWelcomeScreenOffersTwoLanguagesItsVersionAndTwoWaysIntoHelp)
+{
+    EXPECT_EQ(child<QPushButton>(screen(), "m_versionPushButton").text(), "Version: 7.3");
+    EXPECT_TRUE(child(screen(), "m_engPushButton").isVisible());
+    EXPECT_TRUE(child(screen(), "m_rusPushButton").isVisible());
+    EXPECT_TRUE(child(screen(), "m_espPushButton").isHidden());
+
+    const auto expectPage = [this](const QString& page) {
+        user.expect<HelpDialog>([page](HelpDialog& dialog) {
+            QFile file(":/html/eng/" + page + ".html");
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            QTextDocument document;
+            document.setHtml(QString::fromUtf8(file.readAll()));
+            EXPECT_EQ(child<QTextBrowser>(dialog).toPlainText(), document.toPlainText()) << qPrintable(page);
+            dialog.reject();
+        });
+    };
+    expectPage("WelcomeCentralWidget");
+    press("m_helpToolButton");
+    expectPage("Help");
+    press("m_helpPushButton");
+    EXPECT_TRUE(user.isDone());
+    EXPECT_EQ(screenName(), "WelcomeCentralWidget");
 }

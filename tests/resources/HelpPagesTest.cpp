@@ -114,6 +114,91 @@ TEST(HelpPages, EveryLanguageHasTheSamePages)
     }
 }
 
+TEST(HelpPages, EveryLanguageHasThePagesTheProgramIsDocumentedBy)
+{
+    // Fixed by name, since not every one of them belongs to a class that the sources show: the diagnostics
+    // tab of the system tools has its own page, reached from the page of its screen and from the contents.
+    const Names documented = {
+        "Help",
+        "Faq",
+        "Version",
+        "DArrayTypeDialog",
+        "DConfigureDialog",
+        "DDesignMenuCentralWidget",
+        "DDesignWizardCentralWidget",
+        "DElectreWizardCentralWidget",
+        "DEstimateDurationDialog",
+        "DRemoteElectrodesDialog",
+        "DScheduleCentralWidget",
+        "DScheduleWizardCentralWidget",
+        "DTemplateBaseCentralWidget",
+        "DTemplateCentralWidget",
+        "DTemplateUnitWidget",
+        "MSoftwareWizardCentralWidget",
+        "MUpdateCentralWidget",
+        "PArrangementDialog",
+        "PEriProjectCentralWidget",
+        "PEriProjectWizardCentralWidget",
+        "PEriSessionWizardCentralWidget",
+        "PFilterDialog",
+        "PGroupsViewWidget",
+        "PHeadersDialog",
+        "PMainWindow",
+        "POptionsDialog",
+        "PProcessingMenuCentralWidget",
+        "PProfilingViewWidget",
+        "PProjectionViewWidget",
+        "PSettingsWidget",
+        "PSortDialog",
+        "PSoundingViewWidget",
+        "PSpSessionWizardCentralWidget",
+        "PTableViewWidget",
+        "PVesSessionWizardCentralWidget",
+        "PWlSessionWizardCentralWidget",
+        "PWorldViewWidget",
+        "SConfigureDialog",
+        "SConnectCentralWidget",
+        "SCrpConfigurationPlotDialog",
+        "SCrpWidget",
+        "SDevicesListCentralWidget",
+        "SDiagnosticsWidget",
+        "SElectrodesWidget",
+        "SEnabledElectrodesDialog",
+        "SEriWidget",
+        "SErrorDialog",
+        "SFailureDialog",
+        "SHubsCentralWidget",
+        "SInstrumentStatusWidget",
+        "SSearchCentralWidget",
+        "SSessionMenuCentralWidget",
+        "SSettingsDialog",
+        "SSettingsWidget",
+        "SSpWidget",
+        "STestElectrodesCentralWidget",
+        "STestSettingsWidget",
+        "SVesWidget",
+        "SWlConfiguration1CentralWidget",
+        "SWlConfiguration2CentralWidget",
+        "SWlSessionWizardCentralWidget",
+        "SWlWidget",
+        "SaveDialog",
+        "SettingsCentralWidget",
+        "WelcomeCentralWidget",
+        "SCrpSessionWizardCentralWidget1",
+        "SCrpSessionWizardCentralWidget2",
+        "SEriSessionWizardCentralWidget1",
+        "SEriSessionWizardCentralWidget2",
+        "SSpSessionWizardCentralWidget1",
+        "SSpSessionWizardCentralWidget2",
+        "SVesSessionWizardCentralWidget1",
+        "SVesSessionWizardCentralWidget2",
+    };
+    ASSERT_EQ(documented.size(), 73U);
+    for (const QString& language : languages)
+        EXPECT_EQ(text(minus(documented, pagesOf(language))), "")
+            << "pages missing in " << language.toStdString();
+}
+
 TEST(HelpPages, EveryPageIsReadableTextWithAHeading)
 {
     for (const QString& language : languages) {

@@ -1,6 +1,7 @@
 #include "core/SettingsStore.h"
 #include "support/Operator.h"
 #include "widgets/dialogs/HelpDialog.h"
+#include "widgets/dialogs/MsgBox.h"
 #include "widgets/dialogs/PasswordDialog.h"
 #include "widgets/dialogs/RenameDialog.h"
 #include "widgets/dialogs/SaveDialog.h"
@@ -11,6 +12,7 @@
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
+#include <QTranslator>
 
 #include <gmock/gmock.h>
 
@@ -89,4 +91,20 @@ TEST(HelpDialog, WalksBackThroughItsHistoryAndThenCloses)
     EXPECT_TRUE(dialog.isVisible());
     emit browser.anchorClicked(QUrl(".."));
     EXPECT_FALSE(dialog.isVisible());
+}
+
+TEST(MsgBox, IsPlainAndAnsweredOnlyByItsButtonsInTheLanguageOfTheRun)
+{
+    QTranslator toolkit;
+    ASSERT_TRUE(toolkit.load(":/qm/qtbase_ru.qm"));
+    QCoreApplication::installTranslator(&toolkit);
+    MsgBox box("Can not save file \"<b>x</b>\"", MsgBox::Yes | MsgBox::No);
+    EXPECT_EQ(box.icon(), QMessageBox::NoIcon);
+    EXPECT_EQ(box.windowTitle(), "");
+    EXPECT_EQ(box.textFormat(), Qt::PlainText) << "a file's name is shown as it is";
+    EXPECT_FALSE(box.windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_TRUE(box.windowFlags() & Qt::CustomizeWindowHint);
+    EXPECT_EQ(box.styleSheet(), "QPushButton:focus { border: 1px solid #B90000; }");
+    EXPECT_EQ(box.button(MsgBox::Yes)->text().remove('&'), "Да");
+    EXPECT_EQ(box.button(MsgBox::No)->text().remove('&'), "Нет");
 }

@@ -1,3 +1,4 @@
+#include "core/SettingsStore.h"
 #include "support/Operator.h"
 #include "support/Sandbox.h"
 #include "widgets/FileListCentralWidget.h"
@@ -6,6 +7,7 @@
 #include "widgets/dialogs/SaveDialog.h"
 
 #include <QDir>
+#include <QFileSystemModel>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -69,6 +71,19 @@ TEST(SaveFlow, OnlyBrowseLeadsOutOfTheDirectory)
     });
     EXPECT_EQ(saveText("text"), QDir::current().filePath("exports/x"));
     EXPECT_EQ(FileDialog().directory().dirName(), "exports");
+}
+
+TEST(FileDialog, OpensInTheLastDirectoryOrElseInTheDataRoot)
+{
+    const auto shownDirectory = [](const QFileDialog& dialog) {
+        return dialog.findChild<QFileSystemModel*>()->rootPath();
+    };
+    EXPECT_EQ(shownDirectory(FileDialog()), QDir::currentPath()) << "nothing remembered yet";
+    SettingsStore("FileDialog").setValue("directory", "gone");
+    EXPECT_EQ(shownDirectory(FileDialog()), QDir::currentPath());
+    const QString exports = QDir::current().absoluteFilePath("exports");
+    SettingsStore("FileDialog").setValue("directory", exports);
+    EXPECT_EQ(shownDirectory(FileDialog()), exports);
 }
 
 TEST(FileList, OpensTheSelectedOrBrowsedFile)

@@ -1,12 +1,15 @@
 #include "widgets/Style.h"
 
 #include "core/Brushes.h"
+#include "core/MarkerFiles.h"
 #include "core/Paths.h"
 #include "widgets/DataTableWidget.h"
 #include "widgets/Measures.h"
 #include "widgets/PlotStyle.h"
+#include "widgets/dialogs/HelpDialog.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QLabel>
@@ -142,4 +145,19 @@ TEST(DataTableWidget, LeavesColumnsToTheCallerAndKeepsTheFirstTwoReadOnly)
     ASSERT_EQ(edits.size(), 6);
     for (int i = 0; i < edits.size(); ++i)
         EXPECT_EQ(edits[i]->isHidden(), i >= 4) << i;
+}
+
+TEST(Style, InServiceModeTheWindowAndTheLargeDialogsOpenMaximised)
+{
+    ASSERT_TRUE(QDir().mkdir("hidden"));
+    if (!isHiddenMode())
+        GTEST_SKIP() << "this process looked for the marker before it was made";
+    QWidget window;
+    setUpMainWindowSize(&window);
+    EXPECT_EQ(window.minimumSize(), QSize(1024, 600));
+    EXPECT_TRUE(window.windowState() & Qt::WindowMaximized);
+    HelpDialog help("Help");
+    EXPECT_EQ(help.minimumSize(), QSize(1024, 600));
+    EXPECT_TRUE(help.windowState() & Qt::WindowMaximized);
+    EXPECT_NE(help.windowType(), Qt::Dialog) << "with a parent it would be embedded in it";
 }

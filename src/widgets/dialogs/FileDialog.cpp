@@ -6,8 +6,10 @@
 FileDialog::FileDialog(QWidget* parent)
     : QFileDialog(parent)
 {
+    // Nothing remembered yet opens in the working directory, the data root: the dialog would read an empty
+    // path as the list of drives.
     const QString last = SettingsStore("FileDialog").value("directory").toString();
-    if (QDir(last).exists())
+    if (!last.isEmpty() && QDir(last).exists())
         setDirectory(last);
 }
 
