@@ -14,10 +14,9 @@
 
 namespace {
 
-/// %1 is the font family, %2 its size in points. Selected text is black: white on the light red is unreadable
-/// in daylight.
+/// %1 is the font family, %2 its size in points.
 constexpr char styleSheet[] = R"(
-QWidget { font-family: %1; font: %2pt; selection-background-color: #FFB9B9; selection-color: #000000; }
+QWidget { font-family: %1; font: %2pt; selection-background-color: #FFB9B9; }
 QCheckBox::indicator { background: #FFFFFF; border: 1px solid #B9B9B9; height: 0.8em; padding: 0.1em; width: 0.8em; }
 QCheckBox::indicator:checked { background: #B90000; background-clip: content; }
 QDoubleSpinBox { height: 2.4em; }

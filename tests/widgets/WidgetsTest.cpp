@@ -5,7 +5,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QLineEdit>
 
 #include <gtest/gtest.h>
 
@@ -23,34 +22,6 @@ TEST(Application, RestoresAMissingExampleAndKeepsAnEditedOne)
 TEST(Application, TheFontIsFixedWidth)
 {
     EXPECT_EQ(textWidth("iiii"), textWidth("WWWW"));
-}
-
-TEST(Application, SelectionsAreLightRedWithDarkText)
-{
-    QLineEdit edit("Line1");
-    edit.selectAll();
-    edit.show();
-    settle();
-    const QImage shown = edit.grab().toImage();
-    const QColor selection(0xFF, 0xB9, 0xB9);
-    int left = shown.width();
-    int right = -1;
-    for (int y = 0; y < shown.height(); ++y) {
-        for (int x = 0; x < shown.width(); ++x) {
-            if (shown.pixelColor(x, y) == selection) {
-                left = qMin(left, x);
-                right = qMax(right, x);
-            }
-        }
-    }
-    ASSERT_LT(left, right) << "no selection colour";
-    // Within the selection, not counting the cursor after it.
-    int dark = 0;
-    for (int y = 0; y < shown.height(); ++y) {
-        for (int x = left; x < right; ++x)
-            dark += shown.pixelColor(x, y).lightness() < 64;
-    }
-    EXPECT_GT(dark, 20) << "the selected text does not stand out";
 }
 
 TEST(DataTableWidget, TakesOnlyFiniteNumbersAndNoSurplus)
