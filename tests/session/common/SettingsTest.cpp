@@ -1,3 +1,4 @@
+#include "core/Language.h"
 #include "core/SettingsStore.h"
 #include "link/protocol/STaskManager.h"
 #include "link/ui/SErrorDialog.h"
@@ -13,6 +14,8 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QSignalSpy>
+#include <QTabBar>
+#include <QVBoxLayout>
 #include <qwt_plot.h>
 #include <qwt_plot_intervalcurve.h>
 
@@ -266,6 +269,25 @@ TEST(SettingsWidget, ForSelfPotentialShowsOnlyTheSampleRows)
     EXPECT_TRUE(child(widget, "STimingPlotWidget").isHidden());
     auto& tabs = child<QTabWidget>(widget, "m_tabWidget");
     EXPECT_FALSE(tabs.isTabVisible(1));
+}
+
+TEST(SettingsWidget, ShowsBothTabCaptionsWholeInTheLongerLanguages)
+{
+    // The view sits at its own size in the session screen, so its tabs must ask for room for their captions.
+    for (const int language : {russianLanguageIndex, spanishLanguageIndex}) {
+        setLanguageIndex(language);
+        installTranslators();
+        QWidget window;
+        window.resize(1024, 600);
+        auto* widget = new SSettingsWidget(someSettings(), true, false, true, false);
+        (new QVBoxLayout(&window))->addWidget(widget);
+        window.show();
+        settle();
+        const QTabBar& bar = *child<QTabWidget>(*widget, "m_tabWidget").tabBar();
+        EXPECT_GE(bar.width(), bar.sizeHint().width()) << language;
+    }
+    setLanguageIndex(englishLanguageIndex);
+    installTranslators();
 }
 
 TEST(SettingsWidget, ChangeEmitsOnceWhatTheInstrumentTook)
