@@ -1,4 +1,3 @@
-#include "core/Language.h"
 #include "core/SettingsStore.h"
 #include "link/protocol/STaskManager.h"
 #include "link/ui/SErrorDialog.h"
@@ -15,6 +14,7 @@
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTabBar>
+#include <QTranslator>
 #include <QVBoxLayout>
 #include <qwt_plot.h>
 #include <qwt_plot_intervalcurve.h>
@@ -274,9 +274,10 @@ TEST(SettingsWidget, ForSelfPotentialShowsOnlyTheSampleRows)
 TEST(SettingsWidget, ShowsBothTabCaptionsWholeInTheLongerLanguages)
 {
     // The view sits at its own size in the session screen, so its tabs must ask for room for their captions.
-    for (const int language : {russianLanguageIndex, spanishLanguageIndex}) {
-        setLanguageIndex(language);
-        installTranslators();
+    for (const char* catalogue : {":/qm/Rus.qm", ":/qm/Esp.qm"}) {
+        QTranslator translator; // removes itself when it goes
+        ASSERT_TRUE(translator.load(catalogue));
+        QCoreApplication::installTranslator(&translator);
         QWidget window;
         window.resize(1024, 600);
         auto* widget = new SSettingsWidget(someSettings(), true, false, true, false);
@@ -284,10 +285,8 @@ TEST(SettingsWidget, ShowsBothTabCaptionsWholeInTheLongerLanguages)
         window.show();
         settle();
         const QTabBar& bar = *child<QTabWidget>(*widget, "m_tabWidget").tabBar();
-        EXPECT_GE(bar.width(), bar.sizeHint().width()) << language;
+        EXPECT_GE(bar.width(), bar.sizeHint().width()) << catalogue;
     }
-    setLanguageIndex(englishLanguageIndex);
-    installTranslators();
 }
 
 TEST(SettingsWidget, ChangeEmitsOnceWhatTheInstrumentTook)
