@@ -148,10 +148,18 @@ void SEriWidget::setRunning(bool running)
 {
     m_running = running;
     m_cancelling = false;
+    QPushButton* shown = running ? m_cancelPushButton : m_startPushButton;
+    QPushButton* hidden = running ? m_startPushButton : m_cancelPushButton;
+    // The focus goes with the button that takes the place of the pressed one; left to itself it would
+    // fall into the first table cell and show its text selected.
+    const bool handOver = hidden->hasFocus() || m_focusOwed;
+    m_focusOwed = false;
     m_listWidget->setEnabled(!running);
-    m_startPushButton->setVisible(!running);
-    m_cancelPushButton->setVisible(running);
-    m_cancelPushButton->setEnabled(true);
+    shown->setVisible(true);
+    shown->setEnabled(true);
+    hidden->setVisible(false);
+    if (handOver)
+        shown->setFocus();
     m_processingPushButton->setEnabled(!running);
     m_helpToolButton->setEnabled(!running);
 }
@@ -299,6 +307,7 @@ void SEriWidget::on_cancelPushButtonClicked()
 {
     m_chainTimer->stop();
     m_cancelling = true;
+    m_focusOwed = m_cancelPushButton->hasFocus();
     m_cancelPushButton->setEnabled(false);
     // The answer of the running measurement is not wanted any more.
     STaskManager::instance()->removeListener(this);
