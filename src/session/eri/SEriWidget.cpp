@@ -16,7 +16,9 @@
 #include "widgets/dialogs/HelpDialog.h"
 #include "widgets/dialogs/MsgBox.h"
 
+#include <QScrollArea>
 #include <QTimer>
+#include <QVBoxLayout>
 
 #include <cfloat>
 
@@ -79,7 +81,22 @@ SEriWidget::SEriWidget(const SEriData& eriData, QWidget* parent)
          tr("Chargeability") + QString(" [%1/%2]").arg(tr("mV"), tr("V")), tr("COV") + " [%]"},
         blueBrush.color(), inputRows, true, 0);
     m_outputDataFrame->layout()->addWidget(m_outputDataTableWidget);
-    m_inputDataFrame->layout()->addWidget(m_inputDataTableWidget);
+    // Thirteen channels under the transmitter row do not fit a small screen: then the channel rows scroll,
+    // and Start and Cancel stay within reach.
+    auto* inputDataContent = new QWidget();
+    auto* inputDataLayout = new QVBoxLayout(inputDataContent);
+    inputDataLayout->setContentsMargins(0, 0, 0, 0);
+    inputDataLayout->addWidget(m_inputDataTableWidget);
+    inputDataLayout->addStretch();
+    auto* inputDataScrollArea = new QScrollArea();
+    inputDataScrollArea->setObjectName("m_inputDataScrollArea");
+    inputDataScrollArea->setFrameShape(QFrame::NoFrame);
+    inputDataScrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    inputDataScrollArea->setWidgetResizable(true);
+    inputDataScrollArea->setWidget(inputDataContent);
+    inputDataScrollArea->viewport()->setAutoFillBackground(false);
+    inputDataContent->setAutoFillBackground(false);
+    m_inputDataFrame->layout()->addWidget(inputDataScrollArea);
     m_signalsWidget = new SSignalsWidget();
     m_signalsTab->layout()->addWidget(m_signalsWidget);
 
