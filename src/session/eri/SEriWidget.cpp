@@ -16,7 +16,9 @@
 #include "widgets/dialogs/HelpDialog.h"
 #include "widgets/dialogs/MsgBox.h"
 
+#include <QScrollArea>
 #include <QTimer>
+#include <QVBoxLayout>
 
 #include <cfloat>
 
@@ -79,7 +81,22 @@ SEriWidget::SEriWidget(const SEriData& eriData, QWidget* parent)
          tr("Chargeability") + QString(" [%1/%2]").arg(tr("mV"), tr("V")), tr("COV") + " [%]"},
         blueBrush.color(), inputRows, true, 0);
     m_outputDataFrame->layout()->addWidget(m_outputDataTableWidget);
-    m_inputDataFrame->layout()->addWidget(m_inputDataTableWidget);
+    // Thirteen channels under the transmitter row do not fit a small screen: then the channel rows scroll,
+    // and Start and Cancel stay within reach.
+    auto* inputDataContent = new QWidget();
+    auto* inputDataLayout = new QVBoxLayout(inputDataContent);
+    inputDataLayout->setContentsMargins(0, 0, 0, 0);
+    inputDataLayout->addWidget(m_inputDataTableWidget);
+    inputDataLayout->addStretch();
+    auto* inputDataScrollArea = new QScrollArea();
+    inputDataScrollArea->setObjectName("m_inputDataScrollArea");
+    inputDataScrollArea->setFrameShape(QFrame::NoFrame);
+    inputDataScrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    inputDataScrollArea->setWidgetResizable(true);
+    inputDataScrollArea->setWidget(inputDataContent);
+    inputDataScrollArea->viewport()->setAutoFillBackground(false);
+    inputDataContent->setAutoFillBackground(false);
+    m_inputDataFrame->layout()->addWidget(inputDataScrollArea);
     m_signalsWidget = new SSignalsWidget();
     m_signalsTab->layout()->addWidget(m_signalsWidget);
 
@@ -148,10 +165,18 @@ void SEriWidget::setRunning(bool running)
 {
     m_running = running;
     m_cancelling = false;
+    QPushButton* shown = running ? m_cancelPushButton : m_startPushButton;
+    QPushButton* hidden = running ? m_startPushButton : m_cancelPushButton;
+    // The focus goes with the button that takes the place of the pressed one; left to itself it would
+    // fall into the first table cell and show its text selected.
+    const bool handOver = hidden->hasFocus() || m_focusOwed;
+    m_focusOwed = false;
     m_listWidget->setEnabled(!running);
-    m_startPushButton->setVisible(!running);
-    m_cancelPushButton->setVisible(running);
-    m_cancelPushButton->setEnabled(true);
+    shown->setVisible(true);
+    shown->setEnabled(true);
+    hidden->setVisible(false);
+    if (handOver)
+        shown->setFocus();
     m_processingPushButton->setEnabled(!running);
     m_helpToolButton->setEnabled(!running);
 }
@@ -299,6 +324,7 @@ void SEriWidget::on_cancelPushButtonClicked()
 {
     m_chainTimer->stop();
     m_cancelling = true;
+    m_focusOwed = m_cancelPushButton->hasFocus();
     m_cancelPushButton->setEnabled(false);
     // The answer of the running measurement is not wanted any more.
     STaskManager::instance()->removeListener(this);

@@ -85,5 +85,6 @@ private:
     bool m_cancelling = false;  ///< Cancel was pressed; no step is sent until the instrument has stopped.
     bool m_held = false;
     bool m_failureOwed = false; ///< An error came while held: Skip, Retry or Stop is asked on release.
+    bool m_focusOwed = false;   ///< Cancel had the focus when it was disabled; Start gets it.
     bool m_ended = false;
 };

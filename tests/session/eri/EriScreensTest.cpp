@@ -316,6 +316,30 @@ TEST_F(EriSessionTest, TheScreenShowsTheSessionInItsTabs)
     EXPECT_EQ(child<QLabel>(screen, "m_instrumentLabel").text(), "Bovra");
 }
 
+TEST_F(EriSessionTest, AStepOfThirteenChannelsLeavesTheScreenWithinASmallWindow)
+{
+    // The most channels that a model has, with the first step of the example as the current pair.
+    SEriData data = exampleSession(1);
+    SInputEriDataUnit input = data.inputEriData().first().inputEriDataUnit();
+    ChannelsMaskedPairs channels;
+    for (quint8 channel = 0; channel < 13; ++channel)
+        channels.insert(channel, {1, {Electrode(0, quint8(channel + 3)), Electrode(0, quint8(channel + 4))}});
+    input.setCgmnx(channels);
+    SEriDataUnit unit;
+    unit.setInputEriDataUnit(input);
+    unit.setOutputEriDataUnit(SOutputEriDataUnit());
+    data.appendOutputEriDataUnit(unit);
+
+    SEriSessionCentralWidget screen({}, data);
+    screen.resize(1024, 600);
+    screen.show();
+    settle();
+    EXPECT_EQ(screen.height(), 600);
+    const auto& start = child(screen, "m_startPushButton");
+    EXPECT_LE(start.mapTo(&screen, QPoint(0, start.height())).y(), screen.height())
+        << "Start is out of reach";
+}
+
 TEST_F(EriSessionTest, ANewSessionKeepsTheFirstFixAndShowsIt)
 {
     ASSERT_TRUE(qEnvironmentVariable("QT_PLUGIN_PATH").endsWith("/plugins"))

@@ -6,9 +6,11 @@
 #include "session/eri/SEriWidget.h"
 #include "widgets/DataTableWidget.h"
 
+#include <QLineEdit>
 #include <QListWidget>
 #include <QProgressBar>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <cfloat>
 
@@ -370,4 +372,22 @@ TEST_F(EriSessionTest, ShowsAContinuedSessionAndItsFirstStep)
     EXPECT_EQ(multiHubOutput->values().first(),
               QString("1:%1 - 1:%2").arg(ab.first.number()).arg(ab.second.number()))
         << "with hubs, each electrode says its hub, counted from 1";
+}
+
+TEST_F(EriSessionTest, TheFocusMovesBetweenStartAndCancelAndNotIntoTheTables)
+{
+    SEriWidget widget(exampleSession(4));
+    widget.show();
+    widget.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&widget));
+    QSignalSpy results(&widget, &SEriWidget::s_eriResult);
+    click(widget, "m_startPushButton");
+    EXPECT_TRUE(child(widget, "m_cancelPushButton").hasFocus());
+    ASSERT_TRUE(waitUntil([&] { return results.size() >= 1; }));
+    click(widget, "m_cancelPushButton");
+    ASSERT_TRUE(waitUntil([&] { return isIdle(widget); }));
+    EXPECT_TRUE(child(widget, "m_startPushButton").hasFocus());
+    // A read-only cell entered by the focus shows its whole text selected.
+    for (const QLineEdit* cell : widget.findChildren<QLineEdit*>())
+        EXPECT_FALSE(cell->hasSelectedText()) << qPrintable(cell->text());
 }
