@@ -19,7 +19,7 @@ void exportRes3dinv(const PData& data, QTextStream& out, const QString& title, b
 void exportZondres2d(const PData& data, QTextStream& out, bool chargeability, bool ipCurve, int ipWindows,
                      bool yPositions);
 void exportErtlab(const PData& data, QTextStream& out, bool chargeability);
-void exportProsys(const PData& data, QTextStream& out, bool chargeability, bool ipCurve, int ipWindows);
+void exportProsys(const PData& data, QTextStream& out, bool chargeability, bool ipCurve, int ipWindowCount);
 /// All lines, or only those of `lxs` (the header is always written).
 void exportExcel(const PData& data, QTextStream& out, bool ipCurve, const QSet<quint32>* lxs);
 
