@@ -32,7 +32,6 @@ public:
     /// One altered copy: one to three alterations of the sample, each picked at random.
     QByteArray altered();
 
-    std::mt19937_64& generator() { return m_generator; }
     /// Uniform in [0, bound); 0 when the bound is 0.
     quint64 below(quint64 bound);
 

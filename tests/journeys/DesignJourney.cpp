@@ -1,4 +1,3 @@
-#include "design/data/TemplateFile.h"
 #include "design/ui/DArrayTypeDialog.h"
 #include "design/ui/DConfigureDialog.h"
 #include "design/ui/DEstimateDurationDialog.h"

@@ -1,4 +1,3 @@
-#include "link/ui/SSessionMenuCentralWidget.h"
 #include "processing/ui/project/PDataThreadDialog.h"
 #include "session/common/electrodes/SEnabledElectrodesDialog.h"
 #include "session/common/settings/SQuickSettingsDialog.h"

@@ -50,11 +50,12 @@ protected:
     Operator user;
     SSearchCentralWidget screen;
     QList<Found> searched;
-    QMetaObject::Connection recording = QObject::connect(
-        &screen, &SSearchCentralWidget::s_searched,
-        [this](QHostAddress address, QString model, ushort major, ushort minor, QString firmware) {
-            searched.append({address, model, major, minor, firmware});
-        });
+    QMetaObject::Connection recording =
+        QObject::connect(&screen, &SSearchCentralWidget::s_searched,
+                         [this](const QHostAddress& address, const QString& model, ushort major, ushort minor,
+                                const QString& firmware) {
+                             searched.append({address, model, major, minor, firmware});
+                         });
 };
 
 } // namespace

@@ -50,7 +50,7 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    void start(SimulatorOptions options = fastOptions())
+    void start(const SimulatorOptions& options = fastOptions())
     {
         simulator = Simulator::create(options);
         ASSERT_TRUE(simulator);

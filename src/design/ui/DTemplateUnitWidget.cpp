@@ -131,7 +131,7 @@ QString DTemplateUnitWidget::cellToolTip(const SpacingLevel& cell) const
     quadripolePositions(quadripole, x[0], x[1], x[2], x[3]);
     const float factor = geometricFactor(onSurface(x[0]), onSurface(x[1]), onSurface(x[2]), onSurface(x[3]));
     // Some arrays have a negative factor in their A, B, M, N order; the operator wants its size.
-    return QStringLiteral("%1").arg(qint64(std::abs(factor) + 0.5F));
+    return QStringLiteral("%1").arg(std::llround(std::abs(factor)));
 }
 
 QTableWidgetItem* DTemplateUnitWidget::cellItem(const SpacingLevel& cell) const

@@ -51,7 +51,7 @@ const QMap<int, QString>& PHeaders::captions()
     const QString metres = tr("m");
     captions = {{0, "LX"}, {1, "MA"}, {2, "CO"}, {3, "EN"}, {4, "TS"}, {5, "RC"}};
     for (int electrode = 0; electrode < 4; ++electrode) {
-        const QString letter(QChar(electrodeLetters[electrode]));
+        const QString letter{QChar(electrodeLetters[electrode])};
         const int first = firstElectrodeId + electrode * electrodeBlock;
         captions.insert(first, letter + "H");
         captions.insert(first + 1, letter + "E");
@@ -86,7 +86,7 @@ const QMap<int, QString>& PHeaders::names()
     const QString electrodeName = tr("%1 electrode");
     const QString position = tr("%1 electrode %2 position");
     for (int electrode = 0; electrode < 4; ++electrode) {
-        const QString letter(QChar(electrodeLetters[electrode]));
+        const QString letter{QChar(electrodeLetters[electrode])};
         const int first = firstElectrodeId + electrode * electrodeBlock;
         names.insert(first, hub.arg(letter));
         names.insert(first + 1, electrodeName.arg(letter));

@@ -16,10 +16,10 @@ void exportBert(const PData& data, QTextStream& out, bool chargeability, bool yP
 void exportRes2dinv(const PData& data, QTextStream& out, const QString& title, bool chargeability,
                     bool yPositions);
 void exportRes3dinv(const PData& data, QTextStream& out, const QString& title, bool chargeability);
-void exportZondres2d(const PData& data, QTextStream& out, bool chargeability, bool ipCurve, int ipWindows,
+void exportZondres2d(const PData& data, QTextStream& out, bool chargeability, bool ipCurve, int ipWindowCount,
                      bool yPositions);
 void exportErtlab(const PData& data, QTextStream& out, bool chargeability);
-void exportProsys(const PData& data, QTextStream& out, bool chargeability, bool ipCurve, int ipWindows);
+void exportProsys(const PData& data, QTextStream& out, bool chargeability, bool ipCurve, int ipWindowCount);
 /// All lines, or only those of `lxs` (the header is always written).
 void exportExcel(const PData& data, QTextStream& out, bool ipCurve, const QSet<quint32>* lxs);
 

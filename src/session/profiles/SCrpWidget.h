@@ -42,8 +42,6 @@ public:
     /// Nothing more is sent, and answers still owed are dropped.
     void end();
 
-    bool isRunning() const { return m_running; }
-
     /// The work of one measured step, whatever asked for it: the reply is stamped and held for the next
     /// fix, shown in the tables and summed up for the statistics. It does not chain the next step.
     void processReply(const EriReport& report);

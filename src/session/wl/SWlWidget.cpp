@@ -1,7 +1,6 @@
 #include "session/wl/SWlWidget.h"
 
 #include "core/Brushes.h"
-#include "core/Hubs.h"
 #include "core/SGps.h"
 #include "link/protocol/STaskManager.h"
 #include "link/protocol/reports/ErrorReport.h"

@@ -67,6 +67,7 @@ TEST(ScheduleListing, ListsElectrodesGroupsAndStepsWithTheirRest)
                   "10: Pole-Pole ",
                   "",
                   "A - B: 1 - 4\t#1\nM - N: 2 - 3\tC:  1 G: 00000001",
+                  // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): a label of two lines, split on purpose
                   "A - B: 2 - 5\t#2\nM - N: 3 - 4\tC:  1 G: 00000001 H:    1"
                   "\nM - N: 1 - 0\tC:  3 G: 10000000000 H:    1",
                   "A - B: 3 - 0\t#3\nM - N: 5 - 4\tC:  2 G: 11111111111111111111111111111111 H:    1",

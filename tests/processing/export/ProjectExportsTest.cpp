@@ -279,6 +279,7 @@ TEST(ProjectExports, Prosys)
 {
     const PData data = fixture();
     const QString stamp = ",07.03.2024 14.05.09,";
+    // NOLINTBEGIN(bugprone-suspicious-missing-comma): rows wider than a line are split on purpose
     EXPECT_EQ(written([&](QTextStream& out) { exportProsys(data, out, true, true, 2); }),
               lines({"#,Spa.1,Spa.2,Spa.3,Spa.4,Spa.5,Spa.6,Spa.7,Spa.8,Spa.9,Spa.10,Spa.11,Spa.12,In,Vab,"
                      "Pab,Rab,Channel,"
@@ -299,6 +300,7 @@ TEST(ProjectExports, Prosys)
                      "000,100,10,0.996,"
                      "3,6.000,3.770,0.000,0.250" +
                          stamp + "B,240,20,40,40,nan,nan"}));
+    // NOLINTEND(bugprone-suspicious-missing-comma)
 }
 
 TEST(ProjectExports, ExcelOfASelection)

@@ -152,6 +152,7 @@ TEST(SessionExports, WlBlocks)
         lines(
             {QString::fromUtf8("Latitude [°],Longitude [°],Altitude [m]"), "55.500000,37.250000,150.000", "",
              "Resistivity and IP",
+             // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): rows wider than a line are split on purpose
              "Name,TS,RC,AE,BE,ME,NE,GF [m],DE [m],FZ [m],OC [mA],OV [V],OP [W],OR [Ohm],IV [mV],RE [Ohm*m],"
              "CH [mV/V],CV [%]",
              "long,05.03.2021 14.07.09,1,1,4,2,3,6.283,10.000,8.500,100.000,50,5,500.000,12.500,41.500,0.000,"

@@ -31,8 +31,6 @@
 #include <cmath>
 
 using testing::ElementsAre;
-using testing::IsEmpty;
-using testing::UnorderedElementsAre;
 
 namespace {
 

@@ -1,5 +1,4 @@
 #include "Projects.h"
-#include "core/Constants.h"
 #include "processing/data/PDataMaker.h"
 #include "processing/ui/dialogs/PArrangementDialog.h"
 #include "processing/ui/dialogs/PTurnArrangementDialog.h"

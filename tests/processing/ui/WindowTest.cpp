@@ -1,5 +1,4 @@
 #include "Projects.h"
-#include "core/SettingsStore.h"
 #include "processing/data/POptions.h"
 #include "processing/export/ProjectExports.h"
 #include "processing/ui/PGarlandWidget.h"

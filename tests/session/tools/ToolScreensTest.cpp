@@ -91,8 +91,8 @@ TEST_F(ToolScreens, TheServiceMenuNamesEachTestAndItsScreensSendNothing)
         EXPECT_EQ(chosen[i][0].value<SHiddenSettings>().mode(), i + 1);
 
     const SHiddenSettings outputs(SHiddenSettings::Outputs);
-    SInsulationCentralWidget insulation(SHiddenSettings(SHiddenSettings::Insulation));
-    SConnectorsCentralWidget connectors(SHiddenSettings(SHiddenSettings::Connectors));
+    SInsulationCentralWidget insulation{SHiddenSettings(SHiddenSettings::Insulation)};
+    SConnectorsCentralWidget connectors{SHiddenSettings(SHiddenSettings::Connectors)};
     SOutputsCentralWidget outputsScreen(outputs);
     EXPECT_EQ(insulation.windowTitle(), "Insulation test");
     EXPECT_EQ(connectors.windowTitle(), "Connectors test");

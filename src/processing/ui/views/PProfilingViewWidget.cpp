@@ -27,7 +27,8 @@ bool lowerValue(const PProfilingSample& a, const PProfilingSample& b)
 
 float levelOf(float depth)
 {
-    return float(qint64(depth * 1000 + 0.5f)) / 1000;
+    // The level rule: add half a millimetre and truncate towards zero, negative depths too.
+    return float(qint64(depth * 1000 + 0.5f)) / 1000; // NOLINT(bugprone-incorrect-roundings): the level rule
 }
 
 void sortLevel(QList<PProfilingSample>& samples)

@@ -40,7 +40,6 @@ public:
     void updateCurves(int sliderValue);
     void autoScale();
 
-    const QMap<float, QList<PProfilingSample>>& levelsSamples() const { return m_levelsSamples; }
     const PLevelsPlotItem* levelsItem() const { return m_levelsItem; }
     const QwtPlotCurve* markedCurve() const { return m_markedCurve; }
 

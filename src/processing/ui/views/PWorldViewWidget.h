@@ -60,7 +60,6 @@ private:
     void updateScope(const PScope& scope);
     void updatePoints(const PData& data);
     void updateElectrodes(const PData& data);
-    void showEditedScope();
 
     std::optional<QVector3D> m_initialCameraPosition;
     float m_speedUnit = 0.001f; // m per slider step

@@ -63,7 +63,7 @@ SStatisticsWidget::SStatisticsWidget(QWidget* parent)
         tr("Absolute chargeability") + QString(" [%1/%2]").arg(tr("mV"), tr("V")),
         tr("Coefficient of variation") + " [%]",
     };
-    const QColor green = greenBrush.color();
+    const QColor& green = greenBrush.color();
     m_captionTable = new DataTableWidget({tr("Value")}, green, quantities, true, 0);
     m_captionTable->setValues(captions);
     QString longest;
