@@ -89,7 +89,7 @@ void exportBert(const PData& data, QTextStream& out, bool chargeability, bool yP
         for (int i = 0; i < 4; ++i)
             numbers[i] = isRemote(*electrodes[i]) ? 0 : list.indexOf(*electrodes[i]);
         records << BertRecord{numbers[0], numbers[1],       numbers[2],
-                              numbers[3], resistance(line), line.chargeability()};
+                              numbers[3], resistance(line), writtenChargeability(line)};
     }
 
     out << list.positions().size() << lineEnd;

@@ -93,7 +93,7 @@ void exportErtlab(const PData& data, QTextStream& out, bool chargeability)
             << general(double(resistance(line))) << ' ' << general(double(line.outputCurrent())) << ' '
             << general(double(line.coefficientOfVariation())) << ' ';
         if (chargeability)
-            out << general(double(line.chargeability()));
+            out << general(double(writtenChargeability(line)));
         out << lineEnd;
     }
     out << "#data_end" << lineEnd;

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QTextStream>
 
+#include <limits>
+
 // Number texts and common line tests of the project exports.
 
 inline constexpr char lineEnd[] = "\r\n";
@@ -30,6 +32,15 @@ inline bool isExportable(const PLine& line)
 inline float resistance(const PLine& line)
 {
     return line.inputVoltage() / line.outputCurrent();
+}
+
+/// The chargeability as the files carry it. A line measured without pause samples holds the largest float
+/// ("no value"); an inversion program would take that for a measured 3.4e38, so it is written as nan, the
+/// text these files use for any value that could not be computed.
+inline float writtenChargeability(const PLine& line)
+{
+    return line.chargeability() == std::numeric_limits<float>::max() ? std::numeric_limits<float>::quiet_NaN()
+                                                                     : line.chargeability();
 }
 
 /// In ms: 1000/60 as a float, or 20.

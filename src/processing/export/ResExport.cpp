@@ -75,7 +75,7 @@ void writeRow(QTextStream& out, const PLine& line, bool chargeability, Remote re
     out << count << ' ' << electrodes << general(double(sign * line.inputVoltage() / line.outputCurrent()))
         << ' ';
     if (chargeability)
-        out << general(double(line.chargeability()));
+        out << general(double(writtenChargeability(line)));
     out << lineEnd;
 }
 

@@ -30,6 +30,8 @@ QString excelField(const PLine& line, int id)
     case 31:
     case 32:
         return fixed(PHeaders::value(line, id), 0);
+    case 37: // chargeability
+        return fixed(double(writtenChargeability(line)), 3);
     default:
         return fixed(PHeaders::value(line, id), 3);
     }
@@ -74,7 +76,7 @@ void exportProsys(const PData& data, QTextStream& out, bool chargeability, bool 
             << fixed(double(line.outputResistance() / 1000), 3) << ',' << line.receiverChannel() << ','
             << fixed(double(line.inputVoltage()), 3) << ',' << fixed(double(line.resistivity()), 3);
         if (chargeability)
-            out << ',' << fixed(double(line.chargeability()), 3);
+            out << ',' << fixed(double(writtenChargeability(line)), 3);
         out << ',' << fixed(double(line.coefficientOfVariation()), 3) << ','
             << timeStampText(line.timeStamp()) << ',' << groupName(data, entry.key()).replace(',', '.');
         if (ip.present) {

@@ -49,7 +49,7 @@ void exportZondres2d(const PData& data, QTextStream& out, bool chargeability, bo
         }
         out << general(double(resistance(line)));
         if (chargeability)
-            out << ' ' << general(double(line.chargeability() / 10));
+            out << ' ' << general(double(writtenChargeability(line) / 10));
         for (const QVector<quint16>& window : qAsConst(windows))
             out << ' ' << fixed(double(windowValue(data, line, window)), 3);
         out << lineEnd;

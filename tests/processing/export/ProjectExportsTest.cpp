@@ -318,6 +318,46 @@ TEST(ProjectExports, ExcelOfASelection)
                "0.500,4.000,3.000,2.000,1.000"}));
 }
 
+TEST(ProjectExports, ChargeabilityNotMeasuredIsWrittenAsNan)
+{
+    // Measured without pause samples, a line's chargeability holds the largest float ("no value").
+    PData data = fixture();
+    PData::Lines withoutIp = data.lxLines();
+    withoutIp[lx(0, 1)].setChargeability(FLT_MAX);
+    data.setLxLines(withoutIp);
+
+    const struct
+    {
+        const char* format;
+        QString text;
+        QString row;
+    } cases[] = {
+        {"KORALT", written([&](QTextStream& out) { exportBert(data, out, true, false, false); }),
+         "1 2 3 4 0.1 nan"},
+        {"RES2DINV", written([&](QTextStream& out) { exportRes2dinv(data, out, "Line", true, false); }),
+         "4 0.000 0 3.000 0 1.000 0 2.000 0 0.1 nan"},
+        {"RES3DINV", written([&](QTextStream& out) { exportRes3dinv(data, out, "Line", true); }),
+         "4 0.000 0.000 3.000 0.000 1.000 0.000 2.000 0.000 0.1 nan"},
+        {"ZONDRES2D", written([&](QTextStream& out) { exportZondres2d(data, out, true, false, 2, false); }),
+         "0.000 0.000 3.000 0.000 1.000 0.000 2.000 0.000 0.1 nan"},
+        {"ERTLAB", written([&](QTextStream& out) { exportErtlab(data, out, true); }),
+         "1 1 1 1 4 1 2 1 3 0.1 100 0.5 nan"},
+        {"PROSYS II", written([&](QTextStream& out) { exportProsys(data, out, true, false, 2); }),
+         "1,0.000,3.000,1.000,2.000,0.000,0.000,0.000,0.000,0.000,0.000,0.000,0.000,100.000,100,10,0.996,1,"
+         "10.000,1.885,nan,0.500,07.03.2024 14.05.09,Line 1. north"},
+        {"EXCEL", written([&](QTextStream& out) { exportExcel(data, out, false, nullptr); }),
+         "07.03.2024 14.05.09,1,1,1,0.000,0.000,0.000,1,4,3.000,0.000,0.000,1,2,1.000,0.000,0.000,1,3,2.000,"
+         "0.000,0.000,18.850,1.500,0.000,0.520,100.000,100,10,996.000,10.000,10.000,1.885,nan,0.500"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_TRUE(c.text.contains("\r\n" + c.row + "\r\n")) << c.format << ":\n" << c.text.toStdString();
+        // The rows, from that line on; a spacing that does not exist stays in RES3DINV's header.
+        const QString rows = c.text.mid(c.text.indexOf(c.row));
+        EXPECT_FALSE(rows.contains("3402823")) << c.format;
+        EXPECT_FALSE(rows.contains("e+3")) << c.format;
+    }
+}
+
 TEST(ProjectExports, IpColumnsNeedAgreeingSettings)
 {
     PData data = fixture();
