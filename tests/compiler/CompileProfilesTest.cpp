@@ -136,11 +136,12 @@ TEST(CompileSp, TheExamplePairsSixteenElectrodesWithTheRemoteOne)
     QString error;
     ASSERT_EQ(compileSp(QByteArray(), &data, &error, bovraModelName), CompileResult::Success)
         << error.toStdString();
-    // Bovra has eleven channels; the pairs share electrode 0 and so chain through it.
-    int pairs = 0;
-    for (const SSpDataUnit& unit : data.inputSpData())
-        pairs += unit.inputSpDataUnit().cgmnx().size();
-    EXPECT_EQ(pairs, 16);
+    // Bovra has eleven channels; the pairs share electrode 0 and so chain through it, every second one
+    // turned round. The turned pair is what the instrument is asked for, so its value is that of 0 - n.
+    EXPECT_EQ(spStepsText(data),
+              QStringList({"0:1:1-1:0 1:1:0-1:2 3:1:3-1:0 4:1:0-1:4 6:1:5-1:0 7:1:0-1:6 9:1:7-1:0 10:1:0-1:8",
+                           "0:1:9-1:0 1:1:0-1:10 3:1:11-1:0 4:1:0-1:12 6:1:13-1:0 7:1:0-1:14 9:1:15-1:0 "
+                           "10:1:0-1:16"}));
 }
 
 TEST(CompileSp, PairsAreMergedPackedAndDisabledOnesLeftOut)

@@ -72,6 +72,25 @@ TEST(SSpProgressDialog, MeasuresTheUnitsOneAfterTheOther)
     }
 }
 
+TEST(SSpProgressDialog, MeasuresEachPairTheWayRoundItIsStored)
+{
+    // The compiler may turn a pair round; the value kept under it must then be of the turned pair.
+    SimulatorOptions options = SimulatedLink::fastOptions("Bovra");
+    options.noise = 0;
+    SimulatedLink link(options);
+    SSpProgressDialog dialog({spUnit({{0, {2, 0}}}), spUnit({{0, {0, 2}}})});
+    ASSERT_EQ(runPass(dialog), QDialog::Accepted);
+    auto average = [&](int unit) {
+        return dialog.spDataUnits()[unit]
+            .outputSpDataUnit()
+            .channelsOutputSpDataSubUnits()[0]
+            .averageInputVoltage();
+    };
+    EXPECT_GT(average(0), 1.0f);
+    // Both carry the same slow drift of the simulated ground, so they differ from opposites by a little.
+    EXPECT_NEAR(average(1), -average(0), 0.1f);
+}
+
 TEST(SSpProgressDialog, EndsAtOnceWhenTheErrorComesBeforeItRuns)
 {
     // No link at all: the error is reported while the first task is handed over.
