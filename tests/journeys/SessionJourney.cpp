@@ -5,9 +5,11 @@
 #include "support/Journey.h"
 #include "support/Sandbox.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QTest>
 
 namespace {
 
@@ -74,6 +76,29 @@ TEST_F(SessionJourney, EachScreenGoesBackToTheOneBefore)
     goBack();
     EXPECT_EQ(screenName(), "WelcomeCentralWidget");
     EXPECT_TRUE(tasks.isEmpty()) << "searching sends no task";
+}
+
+TEST_F(SessionJourney, TheSearchScreenTakesTheTypedAddressWheneverItBecomesCurrent)
+{
+    // Wherever the focus went when the screen came, a preset button would take Space for a search of its
+    // own address. Only the focus is asked here: no key goes to the screen.
+    auto typingGoesToTheAddress = [&] {
+        // An active window gives its focus child the keys; one without gives them to its first tab stop.
+        window.activateWindow();
+        return QTest::qWaitForWindowActive(&window) &&
+               QApplication::focusWidget() == &child(screen(), "m_ipAddressLineEdit");
+    };
+    for (int opening = 1; opening <= 2; ++opening) {
+        press("m_sessionPushButton");
+        ASSERT_EQ(screenName(), "SSearchCentralWidget");
+        EXPECT_TRUE(typingGoesToTheAddress()) << "opening " << opening;
+        goBack();
+        ASSERT_EQ(screenName(), "WelcomeCentralWidget");
+    }
+    search();
+    goBack();
+    ASSERT_EQ(screenName(), "SSearchCentralWidget");
+    EXPECT_TRUE(typingGoesToTheAddress()) << "back from the connect screen";
 }
 
 TEST_F(SessionJourney, AFailedInitialisationShowsInTheErrorDialogOverTheMenu)

@@ -36,6 +36,13 @@ SSearchCentralWidget::~SSearchCentralWidget()
     saveSettings();
 }
 
+void SSearchCentralWidget::activate()
+{
+    // Left to itself the focus comes to the first control in the tab order, the Wi-Fi button, and Space
+    // would then search the Wi-Fi address instead of the typed one.
+    m_ipAddressLineEdit->setFocus();
+}
+
 void SSearchCentralWidget::loadSettings()
 {
     m_ipAddressLineEdit->setText(SettingsStore(storeName).value(addressKey).toString());

@@ -22,6 +22,9 @@ public:
     explicit SSearchCentralWidget(QWidget* parent = nullptr);
     ~SSearchCentralWidget() override;
 
+    /// Puts the keyboard focus where the operator types the address.
+    void activate() override;
+
 signals:
     void s_searched(QHostAddress hostAddress, QString instrumentName, ushort softwareMajorVersion,
                     ushort softwareMinorVersion, QString firmwareVersion);
