@@ -46,6 +46,13 @@ void MUpdateCentralWidget::closeEvent(QCloseEvent* event)
     CentralWidget::closeEvent(event);
 }
 
+void MUpdateCentralWidget::activate()
+{
+    // Left to itself the focus comes to the first control in the tab order, the Wi-Fi button, and Space
+    // would then send the software to the Wi-Fi address instead of the typed one.
+    m_ipAddressLineEdit->setFocus();
+}
+
 void MUpdateCentralWidget::startUpload()
 {
     if (m_tcpSocket)

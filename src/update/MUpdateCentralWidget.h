@@ -23,6 +23,9 @@ public:
     MUpdateCentralWidget(const QString& instrumentName, const QByteArray& software,
                          QWidget* parent = nullptr);
 
+    /// Puts the keyboard focus where the operator types the address.
+    void activate() override;
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 

@@ -3,11 +3,13 @@
 #include "upload/UploadServer.h"
 #include "widgets/dialogs/HelpDialog.h"
 
+#include <QApplication>
 #include <QCryptographicHash>
 #include <QLabel>
 #include <QPointer>
 #include <QRandomGenerator>
 #include <QSignalSpy>
+#include <QTest>
 #include <QTextBrowser>
 
 namespace {
@@ -65,4 +67,20 @@ TEST_F(UpdateJourney, APackageArrivesIntactAndItsProgressShows)
     EXPECT_EQ(screenName(), "WelcomeCentralWidget");
     settle();
     EXPECT_TRUE(wizard.isNull()) << "the wizard goes with the upload screen";
+}
+
+TEST_F(UpdateJourney, TheUpdateScreenTakesTheTypedAddressWhenItComes)
+{
+    // With the focus on a preset button, Space would send the software to that button's address. Only the
+    // focus is asked here: no key goes to the screen.
+    makeFile("binaries/Elvor 7.4.bin", countBytes(4) + QByteArray("soft") + countBytes(16) +
+                                           QCryptographicHash::hash("soft", QCryptographicHash::Md5) +
+                                           stringBytes("Elvor"));
+    press("m_updatePushButton");
+    ASSERT_EQ(screenName(), "MSoftwareWizardCentralWidget");
+    press("m_okPushButton");
+    ASSERT_EQ(screenName(), "MUpdateCentralWidget");
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    EXPECT_EQ(QApplication::focusWidget(), &child(screen(), "m_ipAddressLineEdit"));
 }
