@@ -383,7 +383,7 @@ TEST_F(EriSessionTest, TheFocusMovesBetweenStartAndCancelAndNotIntoTheTables)
     QSignalSpy results(&widget, &SEriWidget::s_eriResult);
     click(widget, "m_startPushButton");
     EXPECT_TRUE(child(widget, "m_cancelPushButton").hasFocus());
-    ASSERT_TRUE(waitUntil([&] { return results.size() >= 1; }));
+    ASSERT_TRUE(waitUntil([&] { return !results.isEmpty(); }));
     click(widget, "m_cancelPushButton");
     ASSERT_TRUE(waitUntil([&] { return isIdle(widget); }));
     EXPECT_TRUE(child(widget, "m_startPushButton").hasFocus());
