@@ -3,6 +3,8 @@
 #include "core/Electrode.h"
 #include "core/Focus.h"
 
+#include <QSet>
+
 #include <gtest/gtest.h>
 
 #include <cfloat>
@@ -99,4 +101,9 @@ TEST(Numeric, HashesShareABucketToTheCentimetre)
     EXPECT_EQ(pointHash({1.001F, 2, -3.004F}, 3), pointHash({1.004F, 2.001F, -3.002F}, 3));
     EXPECT_EQ(pointHash({1, 2, 3}, 3), qHash(QStringLiteral("1.00 2.00 3.00"), 3));
     EXPECT_NE(pointHash({1, 2, 3}, 3), pointHash({1.01F, 2, 3}, 3));
+
+    // Equal points hash alike, also where one of them has a negative zero.
+    EXPECT_EQ(pointHash({-0.0F, 2, -0.0F}, 3), pointHash({0, 2, 0}, 3));
+    const QSet<QVector3D> seen{{0, 1, 0}};
+    EXPECT_TRUE(seen.contains({-0.0F, 1, -0.0F}));
 }
