@@ -40,8 +40,12 @@ DataTableWidget::DataTableWidget(const QStringList& captions, const QColor& capt
 void DataTableWidget::setValues(const QStringList& texts)
 {
     for (int i = 0; i < m_lineEdits.size(); ++i) {
-        if (i < texts.size())
+        if (i < texts.size()) {
             m_lineEdits[i]->setText(texts[i]);
+            // A text wider than its cell shows its beginning, where a probe's or an electrode's name starts,
+            // rather than its end.
+            m_lineEdits[i]->setCursorPosition(0);
+        }
         m_lineEdits[i]->setVisible(i < texts.size());
     }
 }

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QLineEdit>
 
 #include <gtest/gtest.h>
 
@@ -34,4 +35,17 @@ TEST(DataTableWidget, TakesOnlyFiniteNumbersAndNoSurplus)
     table.setValues({"1.5", "-2", " 3 ", "surplus"});
     EXPECT_TRUE(table.validateValues());
     EXPECT_EQ(table.values().size(), 3);
+}
+
+TEST(DataTableWidget, AWideTextShowsItsBeginning)
+{
+    DataTableWidget table({"Probe"}, Qt::green, 1, true, 0);
+    table.setValues({"Probe A[AM=1;MN=1]"});
+    table.resize(60, table.sizeHint().height());
+    table.show();
+    settle();
+    const auto edits = table.findChildren<QLineEdit*>();
+    ASSERT_EQ(edits.size(), 1);
+    EXPECT_EQ(edits[0]->cursorPosition(), 0) << "the cell scrolls to where its cursor is";
+    screenshot(table);
 }
