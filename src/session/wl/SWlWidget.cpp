@@ -105,11 +105,18 @@ SWlWidget::SWlWidget(const SWlData& wlData, QWidget* parent)
     m_spTableWidget = new DataTableWidget(
         {tr("Probe"), tr("Channel"), tr("Depth") + unit.arg(metres), tr("Voltage") + unit.arg(tr("mV"))},
         blueBrush.color(), quint16(mostReadings(m_wlData.inputWlData(), spReadings)), true, 0);
-    setUpScrollArea(m_scrollArea, false);
+    // Each technique scrolls on its own: a depth has a resistivity reading per probe position, more rows
+    // than the screen holds, and the self-potential readings below them would be out of sight.
+    setUpScrollArea(m_ripScrollArea, false);
+    setUpScrollArea(m_spScrollArea, false);
     m_ripLayout->addWidget(m_ripTableWidget);
     m_spLayout->addWidget(m_spTableWidget);
-    m_ripTableWidget->setVisible(configuration.wlRipConfiguration().isEnabled());
-    m_spTableWidget->setVisible(configuration.wlSpConfiguration().isEnabled());
+    const bool rip = configuration.wlRipConfiguration().isEnabled();
+    const bool sp = configuration.wlSpConfiguration().isEnabled();
+    m_ripScrollArea->setVisible(rip);
+    m_spScrollArea->setVisible(sp);
+    gridLayout->setRowStretch(1, rip ? 1 : 0);
+    gridLayout->setRowStretch(2, sp ? 1 : 0);
     m_moveLabel->setText(fixed(double(configuration.move()), 3));
 
     m_chainTimer->setSingleShot(true);

@@ -10,6 +10,7 @@
 #include "support/Sandbox.h"
 #include "widgets/DataTableWidget.h"
 
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 
@@ -210,5 +211,23 @@ TEST_F(WlMeasuring, LeavingOnAFullDiskSaysWhyAndKeepsTheScreenAndTheOldFiles)
         SWlData saved;
         ASSERT_TRUE(readWlSession("sessions/AutoSave.wlses", saved));
         EXPECT_EQ(saved.inputWlData().size(), data.inputWlData().size());
+    }
+}
+
+TEST_F(WlMeasuring, BothTechniquesShowTheirFirstReadingsOnAScreenOfTheSmallestSize)
+{
+    // A cable has as many resistivity readings per depth as positions, more rows than the screen holds.
+    widget->resize(1024, 540);
+    measure();
+    const QList<DataTableWidget*> tables = widget->findChildren<DataTableWidget*>();
+    ASSERT_EQ(tables.size(), 2);
+    for (const DataTableWidget* table : tables) {
+        const QList<QLineEdit*> cells = table->findChildren<QLineEdit*>();
+        const auto first = std::find_if(cells.cbegin(), cells.cend(), [&](const QLineEdit* cell) {
+            return cell->text() == table->values().first();
+        });
+        ASSERT_NE(first, cells.cend());
+        EXPECT_FALSE((*first)->visibleRegion().isEmpty())
+            << qPrintable(table->captions().last()) << ": the first reading is out of sight";
     }
 }
