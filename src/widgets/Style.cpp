@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QListWidgetItem>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QTableView>
@@ -166,6 +167,12 @@ void setUpMessageBox(QWidget* dialog)
     Q_CHECK_PTR(dialog);
     dialog->setWindowFlags(bareDialogFlags);
     dialog->setStyleSheet("QPushButton:focus { border: 1px solid #B90000; }");
+    // The style sheet's minimum width overrides a button's own size hint in its layout, and a box with a
+    // short text is no wider than that minimum, so a long translation beside an icon would be cut off.
+    for (QPushButton* button : dialog->findChildren<QPushButton*>()) {
+        button->ensurePolished();
+        button->setMinimumWidth(qMax(button->minimumWidth(), button->sizeHint().width()));
+    }
 }
 
 void setUpFixedDialog(QWidget* dialog)

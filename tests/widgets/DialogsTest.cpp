@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QProxyStyle>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
@@ -107,4 +108,52 @@ TEST(MsgBox, IsPlainAndAnsweredOnlyByItsButtonsInTheLanguageOfTheRun)
     EXPECT_EQ(box.styleSheet(), "QPushButton:focus { border: 1px solid #B90000; }");
     EXPECT_EQ(box.button(MsgBox::Yes)->text().remove('&'), "Да");
     EXPECT_EQ(box.button(MsgBox::No)->text().remove('&'), "Нет");
+}
+
+namespace {
+
+/// The desktop's style puts an icon beside the text of each button of a box; the bare test platform does not.
+class ButtonIconsStyle : public QProxyStyle
+{
+public:
+    ButtonIconsStyle()
+        : QProxyStyle("Fusion")
+    {
+    }
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returned) const override
+    {
+        return hint == SH_DialogButtonBox_ButtonsHaveIcons
+                   ? 1
+                   : QProxyStyle::styleHint(hint, option, widget, returned);
+    }
+};
+
+} // namespace
+
+TEST(MsgBox, ShowsTheWholeTextOfEveryButtonInEveryLanguage)
+{
+    QApplication::setStyle(new ButtonIconsStyle);
+    for (const QString& catalogue : {QString(), QString(":/qm/qtbase_ru.qm"), QString(":/qm/qtbase_es.qm")}) {
+        QTranslator toolkit;
+        ASSERT_TRUE(catalogue.isEmpty() || toolkit.load(catalogue));
+        QCoreApplication::installTranslator(&toolkit);
+        for (const MsgBox::StandardButtons buttons :
+             {MsgBox::StandardButtons(MsgBox::Ok), MsgBox::Yes | MsgBox::No,
+              MsgBox::Yes | MsgBox::No | MsgBox::Cancel, MsgBox::Ok | MsgBox::Cancel}) {
+            MsgBox box("Save?", buttons);
+            box.show();
+            screenshot(box);
+            for (QAbstractButton* button : box.buttons()) {
+                button->setFocus();
+                QApplication::processEvents();
+                ASSERT_FALSE(button->icon().isNull());
+                const int textWidth = button->fontMetrics().horizontalAdvance(button->text().remove('&'));
+                EXPECT_GE(button->width(), textWidth + button->iconSize().width())
+                    << catalogue.toStdString() << " " << button->text().toStdString();
+            }
+        }
+        QCoreApplication::removeTranslator(&toolkit);
+    }
 }
