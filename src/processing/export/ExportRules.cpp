@@ -86,6 +86,22 @@ IpColumns ipColumns(const PData& data, bool ipCurve)
     return columns;
 }
 
+bool hasIpCurve(const PData& data, const PLine& line)
+{
+    const auto signal = data.sxInputVoltageSignals().constFind(line.sxInputVoltage());
+    return signal != data.sxInputVoltageSignals().cend() && !signal->reconstructedPauseSamples().isEmpty();
+}
+
+bool anyWrittenLine(const PData& data, const std::function<bool(const PLine& line)>& written,
+                    const std::function<bool(const PLine& line)>& test)
+{
+    for (const PLine& line : data.lxLines()) {
+        if (written(line) && test(line))
+            return true;
+    }
+    return false;
+}
+
 float windowValue(const PData& data, const PLine& line, const QVector<quint16>& window)
 {
     const auto signal = data.sxInputVoltageSignals().constFind(line.sxInputVoltage());

@@ -6,6 +6,8 @@
 
 namespace {
 
+constexpr int chargeabilityId = 37;
+
 QString groupName(const PData& data, quint32 lx)
 {
     return data.gxGroupsNamesActives().value(PData::groupOf(lx)).first;
@@ -30,18 +32,24 @@ QString excelField(const PLine& line, int id)
     case 31:
     case 32:
         return fixed(PHeaders::value(line, id), 0);
-    case 37: // chargeability
+    case chargeabilityId:
         return fixed(double(writtenChargeability(line)), 3);
     default:
         return fixed(PHeaders::value(line, id), 3);
     }
 }
 
+bool hasIpCurveIn(const PData& data, const std::function<bool(const PLine& line)>& written)
+{
+    return anyWrittenLine(data, written, [&data](const PLine& line) { return hasIpCurve(data, line); });
+}
+
 } // namespace
 
 void exportProsys(const PData& data, QTextStream& out, bool chargeability, bool ipCurve, int ipWindowCount)
 {
-    const IpColumns ip = ipColumns(data, ipCurve);
+    chargeability = chargeability && anyWrittenLine(data, isExportable, hasChargeability);
+    const IpColumns ip = ipColumns(data, ipCurve && hasIpCurveIn(data, isExportable));
     QList<QVector<quint16>> windows;
     out << "#";
     for (int column = 1; column <= 12; ++column)
@@ -95,9 +103,24 @@ void exportProsys(const PData& data, QTextStream& out, bool chargeability, bool 
 
 void exportExcel(const PData& data, QTextStream& out, bool ipCurve, const QSet<quint32>* lxs)
 {
-    const IpColumns ip = ipColumns(data, ipCurve);
+    // Whether lines measured with IP are written is judged over the written lines; the common IP settings
+    // over all exportable ones.
+    QSet<const PLine*> written;
+    for (auto entry = data.lxLines().cbegin(); entry != data.lxLines().cend(); ++entry) {
+        if (isExportable(entry.value()) && (!lxs || lxs->contains(entry.key())))
+            written.insert(&entry.value());
+    }
+    const auto isWritten = [&written](const PLine& line) { return written.contains(&line); };
+    const bool chargeability = anyWrittenLine(data, isWritten, hasChargeability);
+    const IpColumns ip = ipColumns(data, ipCurve && hasIpCurveIn(data, isWritten));
+    QList<int> ids;
+    for (int id = PHeaders::Timestamp; id <= PHeaders::CoefficientOfVariation; ++id) {
+        if (id != chargeabilityId || chargeability)
+            ids << id;
+    }
+
     const QMap<int, QString>& captions = PHeaders::captions();
-    for (int id = PHeaders::Timestamp; id <= PHeaders::CoefficientOfVariation; ++id)
+    for (int id : qAsConst(ids))
         out << (id == PHeaders::Timestamp ? "" : ",") << captions.value(id);
     if (ip.present) {
         const QString pattern = QString("IP@%1%2 [%3]");
@@ -110,17 +133,26 @@ void exportExcel(const PData& data, QTextStream& out, bool ipCurve, const QSet<q
 
     for (auto entry = data.lxLines().cbegin(); entry != data.lxLines().cend(); ++entry) {
         const PLine& line = entry.value();
-        if (!isExportable(line) || (lxs && !lxs->contains(entry.key())))
+        if (!isWritten(line))
             continue;
-        for (int id = PHeaders::Timestamp; id <= PHeaders::CoefficientOfVariation; ++id)
+        for (int id : qAsConst(ids))
             out << (id == PHeaders::Timestamp ? "" : ",") << excelField(line, id);
         if (ip.present) {
+            // One cell per IP caption, empty where the curve has no such sample, so that every row has as
+            // many fields as the header.
             const auto signal = data.sxInputVoltageSignals().constFind(line.sxInputVoltage());
-            if (signal != data.sxInputVoltageSignals().cend()) {
-                for (float value : signal->reconstructedPauseSamples())
-                    out << ',' << fixed(double(value), 3);
-            }
+            const QVector<float> curve = signal != data.sxInputVoltageSignals().cend()
+                                             ? signal->reconstructedPauseSamples()
+                                             : QVector<float>();
+            for (int i = 0; i < ip.pauseSamples; ++i)
+                out << ',' << (i < curve.size() ? fixed(double(curve.at(i)), 3) : QString());
         }
         out << lineEnd;
     }
+}
+
+void exportExcelFile(const PData& data, QTextStream& out, bool ipCurve)
+{
+    out << QChar(QChar::ByteOrderMark);
+    exportExcel(data, out, ipCurve, nullptr);
 }
