@@ -102,6 +102,11 @@ bool anyWrittenLine(const PData& data, const std::function<bool(const PLine& lin
     return false;
 }
 
+bool anyIpCurve(const PData& data, const std::function<bool(const PLine& line)>& written)
+{
+    return anyWrittenLine(data, written, [&data](const PLine& line) { return hasIpCurve(data, line); });
+}
+
 float windowValue(const PData& data, const PLine& line, const QVector<quint16>& window)
 {
     const auto signal = data.sxInputVoltageSignals().constFind(line.sxInputVoltage());

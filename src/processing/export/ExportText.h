@@ -57,6 +57,9 @@ bool hasIpCurve(const PData& data, const PLine& line);
 bool anyWrittenLine(const PData& data, const std::function<bool(const PLine& line)>& written,
                     const std::function<bool(const PLine& line)>& test);
 
+/// Whether any line that the file holds has a decay curve.
+bool anyIpCurve(const PData& data, const std::function<bool(const PLine& line)>& written);
+
 /// In ms: 1000/60 as a float, or 20.
 float samplePeriod(const SEriSettings& settings);
 

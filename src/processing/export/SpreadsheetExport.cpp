@@ -39,17 +39,12 @@ QString excelField(const PLine& line, int id)
     }
 }
 
-bool hasIpCurveIn(const PData& data, const std::function<bool(const PLine& line)>& written)
-{
-    return anyWrittenLine(data, written, [&data](const PLine& line) { return hasIpCurve(data, line); });
-}
-
 } // namespace
 
 void exportProsys(const PData& data, QTextStream& out, bool chargeability, bool ipCurve, int ipWindowCount)
 {
     chargeability = chargeability && anyWrittenLine(data, isExportable, hasChargeability);
-    const IpColumns ip = ipColumns(data, ipCurve && hasIpCurveIn(data, isExportable));
+    const IpColumns ip = ipColumns(data, ipCurve && anyIpCurve(data, isExportable));
     QList<QVector<quint16>> windows;
     out << "#";
     for (int column = 1; column <= 12; ++column)
@@ -103,16 +98,20 @@ void exportProsys(const PData& data, QTextStream& out, bool chargeability, bool 
 
 void exportExcel(const PData& data, QTextStream& out, bool ipCurve, const QSet<quint32>* lxs)
 {
-    // Whether lines measured with IP are written is judged over the written lines; the common IP settings
-    // over all exportable ones.
-    QSet<const PLine*> written;
+    const auto isWritten = [lxs](quint32 lx, const PLine& line) {
+        return isExportable(line) && (!lxs || lxs->contains(lx));
+    };
+    // Whether a quantity is written is judged over the written lines; the common IP settings over all
+    // exportable ones.
+    bool chargeability = false;
+    bool curve = false;
     for (auto entry = data.lxLines().cbegin(); entry != data.lxLines().cend(); ++entry) {
-        if (isExportable(entry.value()) && (!lxs || lxs->contains(entry.key())))
-            written.insert(&entry.value());
+        if (isWritten(entry.key(), entry.value())) {
+            chargeability = chargeability || hasChargeability(entry.value());
+            curve = curve || hasIpCurve(data, entry.value());
+        }
     }
-    const auto isWritten = [&written](const PLine& line) { return written.contains(&line); };
-    const bool chargeability = anyWrittenLine(data, isWritten, hasChargeability);
-    const IpColumns ip = ipColumns(data, ipCurve && hasIpCurveIn(data, isWritten));
+    const IpColumns ip = ipColumns(data, ipCurve && curve);
     QList<int> ids;
     for (int id = PHeaders::Timestamp; id <= PHeaders::CoefficientOfVariation; ++id) {
         if (id != chargeabilityId || chargeability)
@@ -133,7 +132,7 @@ void exportExcel(const PData& data, QTextStream& out, bool ipCurve, const QSet<q
 
     for (auto entry = data.lxLines().cbegin(); entry != data.lxLines().cend(); ++entry) {
         const PLine& line = entry.value();
-        if (!isWritten(line))
+        if (!isWritten(entry.key(), line))
             continue;
         for (int id : qAsConst(ids))
             out << (id == PHeaders::Timestamp ? "" : ",") << excelField(line, id);

@@ -13,10 +13,7 @@ void exportZondres2d(const PData& data, QTextStream& out, bool chargeability, bo
                      bool yPositions)
 {
     chargeability = chargeability && anyWrittenLine(data, isExportable, hasChargeability);
-    const IpColumns ip =
-        ipColumns(data, ipCurve && anyWrittenLine(data, isExportable, [&data](const PLine& line) {
-                            return hasIpCurve(data, line);
-                        }));
+    const IpColumns ip = ipColumns(data, ipCurve && anyIpCurve(data, isExportable));
     QList<QVector<quint16>> windows;
     if (ip.present) {
         windows = ipWindows(ip.pauseSamples, quint16(ipWindowCount));
