@@ -1052,6 +1052,10 @@
         <source>World</source>
         <translation>Mundo</translation>
     </message>
+    <message>
+        <source>Lines not written: %1. This format takes electrodes on the surface only, and each of these lines has one below it.</source>
+        <translation>Líneas no escritas: %1. Este formato solo admite electrodos en la superficie, y cada una de estas líneas tiene uno enterrado.</translation>
+    </message>
 </context>
 <context>
     <name>PMainWindowCentralWidget</name>

@@ -1052,6 +1052,10 @@
         <source>World</source>
         <translation>Мир</translation>
     </message>
+    <message>
+        <source>Lines not written: %1. This format takes electrodes on the surface only, and each of these lines has one below it.</source>
+        <translation>Не записано линий: %1. Этот формат принимает только электроды на поверхности, а в каждой из этих линий есть заглублённый электрод.</translation>
+    </message>
 </context>
 <context>
     <name>PMainWindowCentralWidget</name>

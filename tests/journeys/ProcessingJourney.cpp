@@ -105,9 +105,9 @@ TEST_F(ProcessingJourney, ASessionBecomesAProjectThatIsEditedSavedAndExported)
     processing.findChild<QAction*>("m_excelAction")->trigger();
     QString expected;
     QTextStream out(&expected);
-    exportExcel(processing.data(), out, POptions::instance()->ipCurve(), nullptr);
+    exportExcelFile(processing.data(), out, POptions::instance()->ipCurve());
     out.flush();
-    EXPECT_EQ(QString::fromUtf8(fileContent("./exports/Line1.csv")), expected);
+    EXPECT_EQ(fileContent("./exports/Line1.csv"), expected.toUtf8());
 
     user.expectMessage("Save current project?", QMessageBox::Yes);
     user.expectMessage("Overwrite existing file?", QMessageBox::Yes);

@@ -15,6 +15,14 @@ bool isRemote(const QVector3D& position)
     return std::fabs(position.x()) > remoteDistance || std::fabs(position.y()) > remoteDistance;
 }
 
+/// Its readers take z as the height, positive upwards, so a depth is written negated; the surface stays
+/// "0.000".
+QString elevation(float depth)
+{
+    const QString text = fixed(0.0 - double(depth), 3);
+    return text == QLatin1String("-0.000") ? QStringLiteral("0.000") : text;
+}
+
 struct BertRecord
 {
     int a;
@@ -78,6 +86,7 @@ private:
 
 void exportBert(const PData& data, QTextStream& out, bool chargeability, bool yPositions, bool threeD)
 {
+    chargeability = chargeability && anyWrittenLine(data, isExportable, hasChargeability);
     PositionList list;
     QVector<BertRecord> records;
     for (const PLine& line : data.lxLines()) {
@@ -97,10 +106,10 @@ void exportBert(const PData& data, QTextStream& out, bool chargeability, bool yP
     for (const QVector3D& position : list.positions()) {
         if (threeD) {
             out << fixed(double(position.x()), 3) << ' ' << fixed(double(position.y()), 3) << ' '
-                << fixed(double(position.z()), 3);
+                << elevation(position.z());
         } else {
             const float h = yPositions ? position.y() : position.x();
-            out << fixed(double(h), 3) << ' ' << fixed(double(position.z()), 3);
+            out << fixed(double(h), 3) << ' ' << elevation(position.z());
         }
         out << lineEnd;
     }

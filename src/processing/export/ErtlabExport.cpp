@@ -46,6 +46,7 @@ int electrodeId(quint8 electrode)
 
 void exportErtlab(const PData& data, QTextStream& out, bool chargeability)
 {
+    chargeability = chargeability && anyWrittenLine(data, isExportable, hasChargeability);
     for (const char* declaration : declarations)
         out << declaration << lineEnd;
     out << (chargeability ? "#data_ip_wind_col= 13" : "#data_ip_wind_col= -1") << lineEnd;

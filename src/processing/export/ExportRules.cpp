@@ -86,6 +86,27 @@ IpColumns ipColumns(const PData& data, bool ipCurve)
     return columns;
 }
 
+bool hasIpCurve(const PData& data, const PLine& line)
+{
+    const auto signal = data.sxInputVoltageSignals().constFind(line.sxInputVoltage());
+    return signal != data.sxInputVoltageSignals().cend() && !signal->reconstructedPauseSamples().isEmpty();
+}
+
+bool anyWrittenLine(const PData& data, const std::function<bool(const PLine& line)>& written,
+                    const std::function<bool(const PLine& line)>& test)
+{
+    for (const PLine& line : data.lxLines()) {
+        if (written(line) && test(line))
+            return true;
+    }
+    return false;
+}
+
+bool anyIpCurve(const PData& data, const std::function<bool(const PLine& line)>& written)
+{
+    return anyWrittenLine(data, written, [&data](const PLine& line) { return hasIpCurve(data, line); });
+}
+
 float windowValue(const PData& data, const PLine& line, const QVector<quint16>& window)
 {
     const auto signal = data.sxInputVoltageSignals().constFind(line.sxInputVoltage());

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QTextStream>
 
+#include <functional>
 #include <limits>
 
 // Number texts and common line tests of the project exports.
@@ -42,6 +43,22 @@ inline float writtenChargeability(const PLine& line)
     return line.chargeability() == std::numeric_limits<float>::max() ? std::numeric_limits<float>::quiet_NaN()
                                                                      : line.chargeability();
 }
+
+inline bool hasChargeability(const PLine& line)
+{
+    return line.chargeability() != std::numeric_limits<float>::max();
+}
+
+/// Whether the line's stacked pause holds at least one sample; measured without pause samples, it holds none.
+bool hasIpCurve(const PData& data, const PLine& line);
+
+/// Whether any line that the file holds passes `test`. A quantity that no written line has is left out of a
+/// file as if its option were off: a column of nothing but "nan" makes the outside programs drop every row.
+bool anyWrittenLine(const PData& data, const std::function<bool(const PLine& line)>& written,
+                    const std::function<bool(const PLine& line)>& test);
+
+/// Whether any line that the file holds has a decay curve.
+bool anyIpCurve(const PData& data, const std::function<bool(const PLine& line)>& written);
 
 /// In ms: 1000/60 as a float, or 20.
 float samplePeriod(const SEriSettings& settings);

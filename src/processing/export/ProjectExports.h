@@ -22,6 +22,12 @@ void exportErtlab(const PData& data, QTextStream& out, bool chargeability);
 void exportProsys(const PData& data, QTextStream& out, bool chargeability, bool ipCurve, int ipWindowCount);
 /// All lines, or only those of `lxs` (the header is always written).
 void exportExcel(const PData& data, QTextStream& out, bool ipCurve, const QSet<quint32>* lxs);
+/// The spreadsheet as a file of every line. It begins with the UTF-8 byte-order mark: without it the
+/// spreadsheet program reads a CSV in the system's 8-bit code page and garbles translated captions.
+void exportExcelFile(const PData& data, QTextStream& out, bool ipCurve);
+
+/// The exportable lines with an electrode below the surface, which RES2DINV and RES3DINV cannot take.
+int buriedLineCount(const PData& data);
 
 // What the writers share.
 

@@ -90,7 +90,27 @@ bool allFarInOther(const PLine& line, bool yPositions)
     return true;
 }
 
+/// The general-array form closes with the topography flag (0, none) and the zeros of the options that follow
+/// it; a reader refuses a file that ends with its last datum.
+void writeGeneralArrayEnd(QTextStream& out)
+{
+    out << "0" << lineEnd << "0" << lineEnd << "0" << lineEnd << "0" << lineEnd;
+}
+
+bool isSurfaceExportable(const PLine& line)
+{
+    return isExportable(line) && isSurfaceLine(line);
+}
+
 } // namespace
+
+int buriedLineCount(const PData& data)
+{
+    int count = 0;
+    for (const PLine& line : data.lxLines())
+        count += int(isExportable(line) && !isSurfaceLine(line));
+    return count;
+}
 
 void surfaceGrid(const PData& data, quint16& nx, quint16& ny, float& dx, float& dy, int& count)
 {
@@ -128,6 +148,7 @@ void exportRes2dinv(const PData& data, QTextStream& out, const QString& title, b
     float dy = 0;
     int count = 0;
     surfaceGrid(data, nx, ny, dx, dy, count);
+    chargeability = chargeability && anyWrittenLine(data, isSurfaceExportable, hasChargeability);
 
     out << title << lineEnd << fixed(double(yPositions ? dy : dx), 3) << lineEnd << "11" << lineEnd << "0"
         << lineEnd << "Type of measurement (0=app. resistivity,1=resistance)" << lineEnd << "1" << lineEnd
@@ -151,6 +172,7 @@ void exportRes2dinv(const PData& data, QTextStream& out, const QString& title, b
         };
         writeRow(out, line, chargeability, remote, text);
     }
+    writeGeneralArrayEnd(out);
 }
 
 void exportRes3dinv(const PData& data, QTextStream& out, const QString& title, bool chargeability)
@@ -161,6 +183,7 @@ void exportRes3dinv(const PData& data, QTextStream& out, const QString& title, b
     float dy = 0;
     int count = 0;
     surfaceGrid(data, nx, ny, dx, dy, count);
+    chargeability = chargeability && anyWrittenLine(data, isSurfaceExportable, hasChargeability);
 
     out << title << lineEnd << nx << lineEnd << ny << lineEnd << fixed(double(dx), 3) << lineEnd
         << fixed(double(dy), 3) << lineEnd << "11" << lineEnd << "0" << lineEnd

@@ -6,6 +6,8 @@
 
 namespace {
 
+constexpr int chargeabilityId = 37;
+
 QString groupName(const PData& data, quint32 lx)
 {
     return data.gxGroupsNamesActives().value(PData::groupOf(lx)).first;
@@ -30,7 +32,7 @@ QString excelField(const PLine& line, int id)
     case 31:
     case 32:
         return fixed(PHeaders::value(line, id), 0);
-    case 37: // chargeability
+    case chargeabilityId:
         return fixed(double(writtenChargeability(line)), 3);
     default:
         return fixed(PHeaders::value(line, id), 3);
@@ -41,7 +43,8 @@ QString excelField(const PLine& line, int id)
 
 void exportProsys(const PData& data, QTextStream& out, bool chargeability, bool ipCurve, int ipWindowCount)
 {
-    const IpColumns ip = ipColumns(data, ipCurve);
+    chargeability = chargeability && anyWrittenLine(data, isExportable, hasChargeability);
+    const IpColumns ip = ipColumns(data, ipCurve && anyIpCurve(data, isExportable));
     QList<QVector<quint16>> windows;
     out << "#";
     for (int column = 1; column <= 12; ++column)
@@ -95,9 +98,28 @@ void exportProsys(const PData& data, QTextStream& out, bool chargeability, bool 
 
 void exportExcel(const PData& data, QTextStream& out, bool ipCurve, const QSet<quint32>* lxs)
 {
-    const IpColumns ip = ipColumns(data, ipCurve);
+    const auto isWritten = [lxs](quint32 lx, const PLine& line) {
+        return isExportable(line) && (!lxs || lxs->contains(lx));
+    };
+    // Whether a quantity is written is judged over the written lines; the common IP settings over all
+    // exportable ones.
+    bool chargeability = false;
+    bool curve = false;
+    for (auto entry = data.lxLines().cbegin(); entry != data.lxLines().cend(); ++entry) {
+        if (isWritten(entry.key(), entry.value())) {
+            chargeability = chargeability || hasChargeability(entry.value());
+            curve = curve || hasIpCurve(data, entry.value());
+        }
+    }
+    const IpColumns ip = ipColumns(data, ipCurve && curve);
+    QList<int> ids;
+    for (int id = PHeaders::Timestamp; id <= PHeaders::CoefficientOfVariation; ++id) {
+        if (id != chargeabilityId || chargeability)
+            ids << id;
+    }
+
     const QMap<int, QString>& captions = PHeaders::captions();
-    for (int id = PHeaders::Timestamp; id <= PHeaders::CoefficientOfVariation; ++id)
+    for (int id : qAsConst(ids))
         out << (id == PHeaders::Timestamp ? "" : ",") << captions.value(id);
     if (ip.present) {
         const QString pattern = QString("IP@%1%2 [%3]");
@@ -110,17 +132,26 @@ void exportExcel(const PData& data, QTextStream& out, bool ipCurve, const QSet<q
 
     for (auto entry = data.lxLines().cbegin(); entry != data.lxLines().cend(); ++entry) {
         const PLine& line = entry.value();
-        if (!isExportable(line) || (lxs && !lxs->contains(entry.key())))
+        if (!isWritten(entry.key(), line))
             continue;
-        for (int id = PHeaders::Timestamp; id <= PHeaders::CoefficientOfVariation; ++id)
+        for (int id : qAsConst(ids))
             out << (id == PHeaders::Timestamp ? "" : ",") << excelField(line, id);
         if (ip.present) {
+            // One cell per IP caption, empty where the curve has no such sample, so that every row has as
+            // many fields as the header.
             const auto signal = data.sxInputVoltageSignals().constFind(line.sxInputVoltage());
-            if (signal != data.sxInputVoltageSignals().cend()) {
-                for (float value : signal->reconstructedPauseSamples())
-                    out << ',' << fixed(double(value), 3);
-            }
+            const QVector<float> curve = signal != data.sxInputVoltageSignals().cend()
+                                             ? signal->reconstructedPauseSamples()
+                                             : QVector<float>();
+            for (int i = 0; i < ip.pauseSamples; ++i)
+                out << ',' << (i < curve.size() ? fixed(double(curve.at(i)), 3) : QString());
         }
         out << lineEnd;
     }
+}
+
+void exportExcelFile(const PData& data, QTextStream& out, bool ipCurve)
+{
+    out << QChar(QChar::ByteOrderMark);
+    exportExcel(data, out, ipCurve, nullptr);
 }

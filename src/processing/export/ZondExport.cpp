@@ -12,7 +12,8 @@ constexpr float remoteDistance = 99999;
 void exportZondres2d(const PData& data, QTextStream& out, bool chargeability, bool ipCurve, int ipWindowCount,
                      bool yPositions)
 {
-    const IpColumns ip = ipColumns(data, ipCurve);
+    chargeability = chargeability && anyWrittenLine(data, isExportable, hasChargeability);
+    const IpColumns ip = ipColumns(data, ipCurve && anyIpCurve(data, isExportable));
     QList<QVector<quint16>> windows;
     if (ip.present) {
         windows = ipWindows(ip.pauseSamples, quint16(ipWindowCount));

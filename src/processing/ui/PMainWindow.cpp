@@ -412,20 +412,27 @@ bool PMainWindow::writeProject(const QString& path)
     return true;
 }
 
-void PMainWindow::exportProject(const QString& extension, const Export& write)
+void PMainWindow::exportProject(const QString& extension, const Export& write, bool surfaceLinesOnly)
 {
     const std::optional<SaveTarget> target = SaveFlow::askTarget(exportsDirectory, {}, extension);
     if (!target)
         return;
-    SaveFlow::save(target->path, [&](const QString& path) {
+    const bool saved = SaveFlow::save(target->path, [&](const QString& path) {
         return writeTextFile(path, [&](QTextStream& out) { write(out, target->enteredName); });
     });
+    const int leftOut = surfaceLinesOnly ? buriedLineCount(data()) : 0;
+    if (saved && leftOut > 0) {
+        showMessage(tr("Lines not written: %1. This format takes electrodes on the surface only, and each of "
+                       "these lines has one below it.")
+                        .arg(leftOut));
+    }
 }
 
 void PMainWindow::connectExports()
 {
     // The options are read when the file is written, so a change in the options dialog counts at once.
     auto options = [] { return POptions::instance(); };
+    constexpr bool surfaceLinesOnly = true;
     auto koralt = [this, options](bool threeD) {
         exportProject(bertExtension, [this, options, threeD](QTextStream& out, const QString&) {
             exportBert(data(), out, options()->chargeability(), options()->yPositions(), threeD);
@@ -440,7 +447,7 @@ void PMainWindow::connectExports()
     });
     connect(m_excelAction, &QAction::triggered, this, [this, options] {
         exportProject(csvExtension, [this, options](QTextStream& out, const QString&) {
-            exportExcel(data(), out, options()->ipCurve(), nullptr);
+            exportExcelFile(data(), out, options()->ipCurve());
         });
     });
     connect(m_prosysAction, &QAction::triggered, this, [this, options] {
@@ -450,14 +457,20 @@ void PMainWindow::connectExports()
         });
     });
     connect(m_res2dinvAction, &QAction::triggered, this, [this, options] {
-        exportProject(datExtension, [this, options](QTextStream& out, const QString& title) {
-            exportRes2dinv(data(), out, title, options()->chargeability(), options()->yPositions());
-        });
+        exportProject(
+            datExtension,
+            [this, options](QTextStream& out, const QString& title) {
+                exportRes2dinv(data(), out, title, options()->chargeability(), options()->yPositions());
+            },
+            surfaceLinesOnly);
     });
     connect(m_res3dinvAction, &QAction::triggered, this, [this, options] {
-        exportProject(datExtension, [this, options](QTextStream& out, const QString& title) {
-            exportRes3dinv(data(), out, title, options()->chargeability());
-        });
+        exportProject(
+            datExtension,
+            [this, options](QTextStream& out, const QString& title) {
+                exportRes3dinv(data(), out, title, options()->chargeability());
+            },
+            surfaceLinesOnly);
     });
     connect(m_zondres2dAction, &QAction::triggered, this, [this, options] {
         exportProject(z2dExtension, [this, options](QTextStream& out, const QString&) {

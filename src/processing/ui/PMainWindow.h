@@ -80,7 +80,9 @@ private:
     void filterIpCurves();
 
     bool writeProject(const QString& path);
-    void exportProject(const QString& extension, const Export& write);
+    /// `surfaceLinesOnly` for a format that cannot take a buried electrode: the operator is told how many
+    /// lines stayed out, so that "File saved" does not pass a partial file off as whole.
+    void exportProject(const QString& extension, const Export& write, bool surfaceLinesOnly = false);
     void connectExports();
 
     QString m_filePath;

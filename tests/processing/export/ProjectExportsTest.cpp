@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cfloat>
+#include <functional>
 
 namespace {
 
@@ -217,12 +218,12 @@ TEST(ProjectExports, Bert)
 {
     const PData data = fixture();
     EXPECT_EQ(written([&](QTextStream& out) { exportBert(data, out, false, false, false); }),
-              lines({"6", "# x z", "0.000 0.000", "3.000 0.000", "1.000 0.000", "2.000 0.000", "1.000 12.500",
-                     "2.000 12.500", "4", "# a b m n R", "1 2 3 4 0.1", "3 0 4 2 -0.1", "1 2 5 6 0.2",
-                     "1 2 3 0 0.06"}));
+              lines({"6", "# x z", "0.000 0.000", "3.000 0.000", "1.000 0.000", "2.000 0.000",
+                     "1.000 -12.500", "2.000 -12.500", "4", "# a b m n R", "1 2 3 4 0.1", "3 0 4 2 -0.1",
+                     "1 2 5 6 0.2", "1 2 3 0 0.06"}));
     EXPECT_EQ(written([&](QTextStream& out) { exportBert(data, out, true, false, true); }),
               lines({"6", "# x y z", "0.000 0.000 0.000", "3.000 0.000 0.000", "1.000 0.000 0.000",
-                     "2.000 0.000 0.000", "1.000 0.000 12.500", "2.000 0.000 12.500", "4", "# a b m n R ip",
+                     "2.000 0.000 0.000", "1.000 0.000 -12.500", "2.000 0.000 -12.500", "4", "# a b m n R ip",
                      "1 2 3 4 0.1 12.5", "3 0 4 2 -0.1 3", "1 2 5 6 0.2 0", "1 2 3 0 0.06 0"}));
 }
 
@@ -231,10 +232,11 @@ TEST(ProjectExports, Res2dinvAndRes3dinv)
     const PData data = fixture();
     // The buried line is left out; N far off to the side is remote, and the lone potential electrode of
     // A B M goes first.
-    EXPECT_EQ(written([&](QTextStream& out) { exportRes2dinv(data, out, "Line", false, false); }),
-              lines({"Line", "1.000", "11", "0", "Type of measurement (0=app. resistivity,1=resistance)", "1",
-                     "3", "1", "0", "4 0.000 0 3.000 0 1.000 0 2.000 0 0.1 ",
-                     "3 1.000 0 2.000 0 3.000 0 -0.1 ", "3 1.000 0 0.000 0 3.000 0 0.06 "}));
+    EXPECT_EQ(
+        written([&](QTextStream& out) { exportRes2dinv(data, out, "Line", false, false); }),
+        lines({"Line", "1.000", "11", "0", "Type of measurement (0=app. resistivity,1=resistance)", "1", "3",
+               "1", "0", "4 0.000 0 3.000 0 1.000 0 2.000 0 0.1 ", "3 1.000 0 2.000 0 3.000 0 -0.1 ",
+               "3 1.000 0 0.000 0 3.000 0 0.06 ", "0", "0", "0", "0"}));
     EXPECT_EQ(written([&](QTextStream& out) { exportRes3dinv(data, out, "Line", true); }),
               lines({"Line", "4", "1", "1.000", "340282346638528859811704183484516925440.000", "11", "0",
                      "Type of measurement (0=app. resistivity,1=resistance)", "1", "3", "IP present",
@@ -386,10 +388,11 @@ TEST(ProjectExports, EmptyProjects)
 {
     const PData empty;
     EXPECT_EQ(written([&](QTextStream& out) { exportBert(empty, out, true, false, false); }),
-              lines({"0", "# x z", "0", "# a b m n R ip"}));
+              lines({"0", "# x z", "0", "# a b m n R"}));
     EXPECT_EQ(written([&](QTextStream& out) { exportRes2dinv(empty, out, "T", false, false); }),
               lines({"T", "340282346638528859811704183484516925440.000", "11", "0",
-                     "Type of measurement (0=app. resistivity,1=resistance)", "1", "0", "1", "0"}));
+                     "Type of measurement (0=app. resistivity,1=resistance)", "1", "0", "1", "0", "0", "0",
+                     "0", "0"}));
     EXPECT_EQ(written([&](QTextStream& out) { exportErtlab(empty, out, false); }).right(60),
               QString(lines({"#data_ip_scale= 1000", "", "#elec_start", "#elec_end", "", "#data_start",
                              "#data_end"}))
@@ -409,7 +412,7 @@ TEST(ProjectExports, EmptyProjects)
         written([&](QTextStream& out) { exportExcel(empty, out, true, nullptr); }),
         lines({"TS,RC,AH,AE,AX [m],AY [m],AZ [m],BH,BE,BX [m],BY [m],BZ [m],MH,ME,MX [m],MY [m],MZ [m],NH,"
                "NE,NX [m],NY [m],NZ [m],GF [m],FX [m],FY [m],FZ [m],OC [mA],OV [V],OP [W],OR [Ohm],IV "
-               "[mV],AV [mV],RE [Ohm*m],CH [mV/V],CV [%]"}));
+               "[mV],AV [mV],RE [Ohm*m],CV [%]"}));
     EXPECT_EQ(written([&](QTextStream& out) { exportErtlab(empty, out, false); }),
               lines({"#elec_no_cable= 1",
                      "#elec_cable_col= 1",
@@ -491,5 +494,150 @@ TEST(ProjectExports, OutsideProgramsGetAsciiWhateverTheSystemLocale)
     for (const QString& text : texts) {
         EXPECT_TRUE(text.contains("07.03.2024 14.05.09,"));
         EXPECT_TRUE(std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 128; }));
+    }
+}
+
+namespace {
+
+/// The fixture as measured without pause samples: no chargeability and no decay curve on any line.
+PData withoutIp()
+{
+    PData data = fixture();
+    PData::Lines lines = data.lxLines();
+    for (PLine& line : lines)
+        line.setChargeability(FLT_MAX);
+    data.setLxLines(lines);
+    PData::Signals signalMap = data.sxInputVoltageSignals();
+    for (PSignal& signal : signalMap) {
+        signal.setPauseSamplesEnabled({});
+        signal.reconstructPauseSamples();
+    }
+    data.setSxInputVoltageSignals(signalMap);
+    PData::Arrangements arrangements = data.axArrangements();
+    SEriSettings settings = arrangements[0].eriSettings();
+    settings.setPauseSamples(0);
+    arrangements[0].setEriSettings(settings);
+    data.setAxArrangements(arrangements);
+    return data;
+}
+
+/// Every writer with chargeability and the IP curve asked for (`on`) or not.
+QList<std::pair<const char*, std::function<QString(const PData&, bool on)>>> writers()
+{
+    const auto of = [](const auto& write) {
+        return [write](const PData& data, bool on) {
+            return written([&](QTextStream& out) { write(data, out, on); });
+        };
+    };
+    return {
+        {"KORALT 2-D",
+         of([](const PData& d, QTextStream& out, bool on) { exportBert(d, out, on, false, false); })},
+        {"KORALT 3-D",
+         of([](const PData& d, QTextStream& out, bool on) { exportBert(d, out, on, false, true); })},
+        {"RES2DINV",
+         of([](const PData& d, QTextStream& out, bool on) { exportRes2dinv(d, out, "L", on, false); })},
+        {"RES3DINV", of([](const PData& d, QTextStream& out, bool on) { exportRes3dinv(d, out, "L", on); })},
+        {"ZONDRES2D",
+         of([](const PData& d, QTextStream& out, bool on) { exportZondres2d(d, out, on, on, 2, false); })},
+        {"ERTLAB", of([](const PData& d, QTextStream& out, bool on) { exportErtlab(d, out, on); })},
+        {"PROSYS II", of([](const PData& d, QTextStream& out, bool on) { exportProsys(d, out, on, on, 2); })},
+        {"EXCEL", of([](const PData& d, QTextStream& out, bool on) { exportExcel(d, out, on, nullptr); })},
+    };
+}
+
+} // namespace
+
+TEST(ProjectExports, AQuantityThatNoWrittenLineHasIsLeftOutAsIfItsOptionWereOff)
+{
+    const PData data = withoutIp();
+    for (const auto& [format, write] : writers()) {
+        const QString asked = write(data, true);
+        EXPECT_EQ(asked, write(data, false)) << format;
+        EXPECT_FALSE(asked.contains("nan")) << format;
+    }
+    // Without the chargeability option the spreadsheet still has the column, as its lines have one.
+    EXPECT_TRUE(written([&](QTextStream& out) {
+                    exportExcel(fixture(), out, false, nullptr);
+                }).contains(",CH [mV/V],"));
+
+    // Only the buried line, which the general arrays leave out, has a chargeability; the others keep it.
+    PData buried = fixture();
+    PData::Lines lines = buried.lxLines();
+    for (quint32 key : {lx(0, 1), lx(0, 2), lx(1, 5)})
+        lines[key].setChargeability(FLT_MAX);
+    buried.setLxLines(lines);
+    for (const auto& [format, write] : writers()) {
+        const bool leftOut = QByteArray(format).startsWith("RES");
+        EXPECT_EQ(write(buried, true) == write(buried, false), leftOut) << format;
+    }
+    // A copy is judged by the lines copied.
+    const QSet<quint32> copied = {lx(0, 1)};
+    EXPECT_FALSE(written([&](QTextStream& out) { exportExcel(buried, out, false, &copied); }).contains("CH"));
+}
+
+TEST(ProjectExports, KoraltWritesHeightsWithTheSurfaceAtZero)
+{
+    const struct
+    {
+        float depth;
+        const char* height;
+    } cases[] = {{0, "0.000"}, {-0.0F, "0.000"}, {0.0004F, "0.000"}, {12.5F, "-12.500"}, {-2, "2.000"}};
+    for (const auto& c : cases) {
+        PData data = fixture();
+        PData::Lines lines;
+        PLine line = data.lxLines().first();
+        line.setAElectrodePosition({0, 0, c.depth});
+        lines.insert(lx(0, 1), line);
+        data.setLxLines(lines);
+        const QStringList twoD =
+            written([&](QTextStream& out) { exportBert(data, out, false, false, false); }).split("\r\n");
+        const QStringList threeD =
+            written([&](QTextStream& out) { exportBert(data, out, false, false, true); }).split("\r\n");
+        EXPECT_EQ(twoD.value(2), QString("0.000 ") + c.height) << c.depth;
+        EXPECT_EQ(threeD.value(2), QString("0.000 0.000 ") + c.height) << c.depth;
+    }
+}
+
+TEST(ProjectExports, TheGeneralArraysCountTheLinesTheyCannotTake)
+{
+    PData data = fixture();
+    EXPECT_EQ(buriedLineCount(data), 1);
+    PData::Lines lines = data.lxLines();
+    lines[lx(0, 3)].setMElectrodePosition({7, 0, 2}); // disabled: in no file, so in no count
+    lines[lx(0, 1)].setNElectrodePosition({2, 0, 0.001F});
+    data.setLxLines(lines);
+    EXPECT_EQ(buriedLineCount(data), 2);
+    EXPECT_EQ(buriedLineCount(PData()), 0);
+}
+
+TEST(ProjectExports, TheSpreadsheetFileBeginsWithTheByteOrderMarkAndEveryRowFillsTheHeader)
+{
+    PData data = withoutIp();
+    PData::Signals signalMap = data.sxInputVoltageSignals();
+    signalMap[1] = fixture().sxInputVoltageSignals().value(1);
+    data.setSxInputVoltageSignals(signalMap);
+    const QString text = written([&](QTextStream& out) { exportExcelFile(data, out, true); });
+    // NOLINTBEGIN(bugprone-suspicious-missing-comma): rows wider than a line are split on purpose
+    EXPECT_EQ(
+        text,
+        QChar(QChar::ByteOrderMark) +
+            lines({"TS,RC,AH,AE,AX [m],AY [m],AZ [m],BH,BE,BX [m],BY [m],BZ [m],MH,ME,MX [m],MY [m],MZ [m],"
+                   "NH,NE,NX [m],NY [m],NZ [m],GF [m],FX [m],FY [m],FZ [m],OC [mA],OV [V],OP [W],OR [Ohm],"
+                   "IV [mV],AV [mV],RE [Ohm*m],CV [%],IP@20msec [mV]",
+                   "07.03.2024 14.05.09,1,1,1,0.000,0.000,0.000,1,4,3.000,0.000,0.000,1,2,1.000,0.000,0.000,"
+                   "1,3,2.000,0.000,0.000,18.850,1.500,0.000,0.520,100.000,100,10,996.000,10.000,10.000,"
+                   "1.885,0.500,4.000",
+                   "07.03.2024 14.05.09,2,1,2,1.000,0.000,0.000,1,9,999999.000,0.000,0.000,1,3,2.000,0.000,"
+                   "0.000,1,4,3.000,0.000,0.000,25.133,2.500,0.000,0.500,50.000,48,2,960.000,-5.000,5.000,"
+                   "-12.566,2.000,",
+                   "07.03.2024 14.05.09,1,1,1,0.000,0.000,0.000,1,4,3.000,0.000,0.000,1,5,1.000,0.000,"
+                   "12.500,1,6,2.000,0.000,12.500,10.000,1.500,0.000,13.000,100.000,100,10,996.000,20.000,"
+                   "20.000,5.000,1.000,",
+                   "07.03.2024 14.05.09,3,1,1,0.000,0.000,0.000,1,4,3.000,0.000,0.000,1,2,1.000,0.000,0.000,"
+                   "1,10,5.000,999999.000,0.000,12.000,1.000,0.000,0.500,100.000,100,10,996.000,6.000,"
+                   "6.000,3.770,0.250,"}));
+    // NOLINTEND(bugprone-suspicious-missing-comma)
+    for (const auto& [format, write] : writers()) {
+        EXPECT_FALSE(write(fixture(), true).startsWith(QChar(QChar::ByteOrderMark))) << format;
     }
 }

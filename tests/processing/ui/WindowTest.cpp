@@ -263,6 +263,49 @@ TEST_F(Window, SaveAsProposesTheProjectNameAndMovesToTheNewFile)
     EXPECT_TRUE(QFile::exists("./projects/Line2.eripro"));
 }
 
+namespace {
+
+/// The sample with one line whose potential electrodes are in a borehole.
+PData withABuriedLine()
+{
+    PData data = sampleProject();
+    PData::Lines lines = data.lxLines();
+    PLine& line = lines.first();
+    line.setMElectrodePosition(line.mElectrodePosition() + QVector3D(0, 0, 5));
+    data.setLxLines(lines);
+    return data;
+}
+
+class BuriedWindow : public Window
+{
+protected:
+    BuriedWindow()
+        : Window(withABuriedLine())
+    {
+    }
+};
+
+} // namespace
+
+TEST_F(BuriedWindow, TheSurfaceFormatsSayHowManyLinesTheyCouldNotTake)
+{
+    open();
+    for (const char* action : {"m_res2dinvAction", "m_res3dinvAction"}) {
+        user.expectSave(action);
+        user.expectMessage("File saved");
+        user.expectMessage(
+            "Lines not written: 1. This format takes electrodes on the surface only, and each of "
+            "these lines has one below it.");
+        trigger(action);
+        EXPECT_TRUE(user.isDone()) << action;
+    }
+    // The other formats take it.
+    user.expectSave("z");
+    user.expectMessage("File saved");
+    trigger("m_zondres2dAction");
+    EXPECT_TRUE(user.isDone());
+}
+
 TEST_F(Window, EachExportEntryWritesItsFormatWithTheOptionsOfTheMoment)
 {
     open();
@@ -282,7 +325,7 @@ TEST_F(Window, EachExportEntryWritesItsFormatWithTheOptionsOfTheMoment)
         {"m_koralt3dAction", "./exports/k3.bert",
          [&](QTextStream& o) { exportBert(data, o, true, false, true); }},
         {"m_ertlabAction", "./exports/e.data", [&](QTextStream& o) { exportErtlab(data, o, true); }},
-        {"m_excelAction", "./exports/x.csv", [&](QTextStream& o) { exportExcel(data, o, true, nullptr); }},
+        {"m_excelAction", "./exports/x.csv", [&](QTextStream& o) { exportExcelFile(data, o, true); }},
         {"m_prosysAction", "./exports/p.csv", [&](QTextStream& o) { exportProsys(data, o, true, true, 2); }},
         {"m_res2dinvAction", "./exports/r2.dat",
          [&](QTextStream& o) { exportRes2dinv(data, o, "r2", true, false); }},
@@ -295,8 +338,7 @@ TEST_F(Window, EachExportEntryWritesItsFormatWithTheOptionsOfTheMoment)
         user.expectSave(QFileInfo(test.path).completeBaseName());
         user.expectMessage("File saved");
         trigger(test.action);
-        EXPECT_EQ(QString::fromUtf8(fileContent(test.path)), written(test.write))
-            << test.action.toStdString();
+        EXPECT_EQ(fileContent(test.path), written(test.write).toUtf8()) << test.action.toStdString();
     }
     EXPECT_TRUE(fileContent("./exports/r2.dat").startsWith("r2\r\n"));
     EXPECT_TRUE(window.isModified()) << "exports leave the mark alone";
