@@ -2,6 +2,7 @@
 
 #include "core/Constants.h"
 #include "core/MarkerFiles.h"
+#include "core/NoValue.h"
 #include "core/Paths.h"
 #include "processing/data/POptions.h"
 #include "processing/export/ProjectExports.h"
@@ -33,9 +34,13 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QEvent>
+#include <QLocale>
 #include <QTextStream>
 #include <QUndoStack>
 #include <QUndoView>
+
+#include <cfloat>
+#include <cmath>
 
 namespace {
 
@@ -57,6 +62,33 @@ bool isIpCurveRising(const QVector<float>& curve, float inputVoltage)
             return true;
     }
     return false;
+}
+
+/// A field of a value that was not measured, as the spreadsheet text writes it ("nan", or the no-value mark
+/// in full). Only numbers can be one: captions and time stamps do not read as numbers.
+bool isNoValueField(const QString& field)
+{
+    bool isNumber = false;
+    const double value = QLocale::c().toDouble(field, &isNumber);
+    if (!isNumber)
+        return false;
+    return std::isnan(value) || (std::fabs(value) <= double(FLT_MAX) && isNoValue(float(value)));
+}
+
+/// The spreadsheet text of copied lines with an empty field wherever a value was not measured, as the table
+/// shows it, so that a pasted sheet holds no 3.4e38 and no "nan" for a quantity that was never measured.
+QString withEmptyNoValues(const QString& text)
+{
+    QStringList rows = text.split(QStringLiteral("\r\n"));
+    for (QString& row : rows) {
+        QStringList fields = row.split(',');
+        for (QString& field : fields) {
+            if (isNoValueField(field))
+                field.clear();
+        }
+        row = fields.join(',');
+    }
+    return rows.join(QStringLiteral("\r\n"));
 }
 
 } // namespace
@@ -241,6 +273,7 @@ void PMainWindow::on_copy(const QSet<quint32>& lxs)
         QTextStream out(&text);
         exportExcel(data(), out, POptions::instance()->ipCurve(), &lxs);
         out.flush();
+        text = withEmptyNoValues(text);
         if (loadGarland()) {
             PGarlandWidget* garland = PGarlandWidget::instance();
             // The set has no order of its own; the drawing is of the line with the smallest key.

@@ -2,6 +2,7 @@
 
 #include "core/Brushes.h"
 #include "core/Hubs.h"
+#include "core/NoValue.h"
 #include "core/SGps.h"
 #include "link/protocol/STaskManager.h"
 #include "link/protocol/reports/EriReport.h"
@@ -19,8 +20,6 @@
 #include <QScrollArea>
 #include <QTimer>
 #include <QVBoxLayout>
-
-#include <cfloat>
 
 namespace {
 
@@ -43,12 +42,6 @@ QString pairText(const ElectrodePair& pair)
 QString fixed(double value, int decimals)
 {
     return QString::number(value, 'f', decimals);
-}
-
-/// Empty for the no-value mark.
-QString resultText(float value)
-{
-    return value == FLT_MAX ? QString() : fixed(double(value), 3);
 }
 
 } // namespace
@@ -378,8 +371,8 @@ void SEriWidget::showUnit(int index)
         if (sub == calculated.end()) {
             texts << QString() << QString() << QString();
         } else {
-            texts << resultText(sub->resistivity()) << resultText(sub->chargeability())
-                  << resultText(sub->coefficientOfVariation());
+            texts << valueText(sub->resistivity(), 3) << valueText(sub->chargeability(), 3)
+                  << valueText(sub->coefficientOfVariation(), 3);
         }
     }
     m_inputDataTableWidget->setValues(texts);

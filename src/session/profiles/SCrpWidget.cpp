@@ -1,6 +1,7 @@
 #include "session/profiles/SCrpWidget.h"
 
 #include "core/Brushes.h"
+#include "core/NoValue.h"
 #include "core/SGps.h"
 #include "link/protocol/STaskManager.h"
 #include "link/protocol/reports/ErrorReport.h"
@@ -16,9 +17,6 @@
 
 #include <QTimer>
 
-#include <cfloat>
-#include <cmath>
-
 namespace {
 
 constexpr int autoSaveInterval = 20000; // ms of measuring between autosave requests
@@ -29,12 +27,6 @@ constexpr float milliwattsPerWatt = 1000000; // mA × mV
 QString fixed(float value, int decimals)
 {
     return QString("%1").arg(double(value), 0, 'f', decimals);
-}
-
-/// A result that could not be computed (too few pause samples for a chargeability) is left blank.
-QString result(float value)
-{
-    return std::fabs(value) >= FLT_MAX ? QString() : fixed(value, 3);
 }
 
 } // namespace
@@ -216,8 +208,9 @@ void SCrpWidget::showTables(const SOutputEriDataUnit& output)
         if (pair == configuration.cmn().end() || results == calculated.end())
             continue;
         cells << fixed(pair->first.localOffset(), 1) << fixed(pair->second.localOffset(), 1)
-              << QString::number(int(it.key()) + 1) << result(it.value()) << result(results->resistivity())
-              << result(results->chargeability()) << result(results->coefficientOfVariation());
+              << QString::number(int(it.key()) + 1) << valueText(it.value(), 3)
+              << valueText(results->resistivity(), 3) << valueText(results->chargeability(), 3)
+              << valueText(results->coefficientOfVariation(), 3);
         ++rows;
     }
     m_inputDataTableWidget->setValues(cells);

@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <cmath>
 
 namespace {
@@ -179,7 +180,7 @@ TEST(PLinesTableModel, ShowsAndSortsValuesAsTheyAre)
     PLinesTableModel model;
     model.setLines(data.lxLines(), false);
     ASSERT_EQ(model.rowCount(), 5) << "a switched-off group is not shown";
-    EXPECT_EQ(column(model, 33), (QStringList{"inf", "nan", "500", "500", "500"}));
+    EXPECT_EQ(column(model, 33), (QStringList{"inf", "", "500", "500", "500"}));
     EXPECT_EQ(column(model, 31), (QStringList{"50", "50", "-2", "3", "50"}));
     EXPECT_EQ(column(model, 36), (QStringList{"-1", "2", "-3", "-1", "2"}));
     EXPECT_EQ(column(model, 1), (QStringList{" ", " ", " ", " ", QString(QChar(0x2714))}));
@@ -188,9 +189,9 @@ TEST(PLinesTableModel, ShowsAndSortsValuesAsTheyAre)
     model.sortBy(4, Qt::DescendingOrder);
     EXPECT_EQ(column(model, 4).first(), "27.02.2026 10.00.01");
     model.sortBy(33, Qt::AscendingOrder);
-    EXPECT_EQ(column(model, 33), (QStringList{"500", "500", "500", "inf", "nan"}));
+    EXPECT_EQ(column(model, 33), (QStringList{"500", "500", "500", "inf", ""}));
     model.sortBy(33, Qt::DescendingOrder);
-    EXPECT_EQ(column(model, 33), (QStringList{"inf", "500", "500", "500", "nan"}));
+    EXPECT_EQ(column(model, 33), (QStringList{"inf", "500", "500", "500", ""}));
 
     // New data keeps the order and shows the values of the moment.
     data.absolute({lineKey(0, 0)});
@@ -198,6 +199,54 @@ TEST(PLinesTableModel, ShowsAndSortsValuesAsTheyAre)
     EXPECT_EQ(column(model, 0), QStringList{QString::number(lineKey(1, 1))});
     model.setLines(data.lxLines(), false);
     EXPECT_EQ(column(model, 36).first(), "1");
+}
+
+TEST(PLinesTableModel, ShowsAValueThatWasNotMeasuredAsAnEmptyCellAndSortsItAsBefore)
+{
+    // Lines 0 and 2 of group a were measured without pause samples, line 1 of group b has no position of M;
+    // the others were measured in full.
+    PData data = sampleProject();
+    PData::Lines lines = data.lxLines();
+    lines[lineKey(0, 0)].setChargeability(FLT_MAX);
+    lines[lineKey(0, 2)].setChargeability(NAN);
+    lines[lineKey(1, 0)].setChargeability(2.5F);
+    lines[lineKey(1, 2)].setChargeability(INFINITY);
+    lines[lineKey(1, 1)].setMElectrodePosition({FLT_MAX, FLT_MAX, FLT_MAX});
+    lines[lineKey(1, 1)].setGeometricFactor(FLT_MAX);
+    lines[lineKey(1, 1)].setOutputVoltage(FLT_MAX);
+    data.setLxLines(lines);
+
+    PLinesTableModel model;
+    model.setLines(data.lxLines(), false);
+    struct Case
+    {
+        int id;
+        QStringList texts; // in lx order
+    };
+    const Case cases[] = {
+        {37, {"", "4", "", "2.5", "4", "inf"}}, // CH
+        {18, {"1", "2", "3", "1", "", "3"}},    // MX
+        {26, {"18.85", "18.85", "18.85", "18.85", "", "18.85"}},
+        {31, {"50", "50", "50", "50", "", "50"}}, // OV, an integer column
+        {36, {"-1", "2", "-3", "-1", "2", "-3"}}, // measured values show as before
+    };
+    for (const Case& test : cases)
+        EXPECT_EQ(column(model, test.id), test.texts) << "column " << test.id;
+
+    // The value behind an empty cell stays: the no-value mark sorts as the largest number, NaN last.
+    const auto lxOrder = [&] {
+        QList<quint32> lxs;
+        for (int row = 0; row < model.rowCount(); ++row)
+            lxs << model.lineIdentifier(row);
+        return lxs;
+    };
+    model.sortBy(37, Qt::AscendingOrder);
+    EXPECT_EQ(lxOrder(), (QList<quint32>{lineKey(1, 0), lineKey(0, 1), lineKey(1, 1), lineKey(0, 0),
+                                         lineKey(1, 2), lineKey(0, 2)}));
+    EXPECT_EQ(column(model, 37), (QStringList{"2.5", "4", "4", "", "inf", ""}));
+    model.sortBy(37, Qt::DescendingOrder);
+    EXPECT_EQ(lxOrder(), (QList<quint32>{lineKey(1, 2), lineKey(0, 0), lineKey(0, 1), lineKey(1, 1),
+                                         lineKey(1, 0), lineKey(0, 2)}));
 }
 
 TEST(PGarlandWidget, DrawsTheElectrodesOfEveryChannelOfTheMeasurement)

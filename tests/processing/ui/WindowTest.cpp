@@ -29,6 +29,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cfloat>
+
 namespace {
 
 const QString projectPath = "./projects/Line1.eripro";
@@ -354,6 +356,57 @@ TEST_F(Window, CopyPutsTheSpreadsheetTextOfTheEnabledRowsOnTheClipboard)
               written([&](QTextStream& out) { exportExcel(window.data(), out, false, &lxs); }));
     fromTable({}, "Copy");
     EXPECT_EQ(QApplication::clipboard()->text(), "");
+}
+
+namespace {
+
+/// Line 0 of group a was measured without pause samples and without a coefficient of variation; line 1 in
+/// full.
+PData projectWithoutIp()
+{
+    PData data = sampleProject();
+    PData::Lines lines = data.lxLines();
+    lines[lineKey(0, 0)].setChargeability(FLT_MAX);
+    lines[lineKey(0, 0)].setCoefficientOfVariation(FLT_MAX);
+    data.setLxLines(lines);
+    return data;
+}
+
+class WindowWithoutIp : public Window
+{
+protected:
+    WindowWithoutIp()
+        : Window(projectWithoutIp())
+    {
+    }
+};
+
+} // namespace
+
+TEST_F(WindowWithoutIp, CopiedLinesLeaveAValueThatWasNotMeasuredEmpty)
+{
+    open();
+    fromTable({lineKey(0, 0), lineKey(0, 1)}, "Copy");
+    const QSet<quint32> lxs{lineKey(0, 0), lineKey(0, 1)};
+    const QStringList sheet =
+        written([&](QTextStream& out) { exportExcel(window.data(), out, false, &lxs); }).split("\r\n");
+    const QStringList copied = QApplication::clipboard()->text().split("\r\n");
+    ASSERT_EQ(copied.size(), 4) << "header, two rows and the end of the last";
+    EXPECT_EQ(copied[0], sheet[0]);
+    EXPECT_EQ(copied[2], sheet[2]) << "a measured line is copied as the spreadsheet writes it";
+
+    // The sheet starts with TS (attribute 4): field k holds attribute k + 4.
+    constexpr int ch = 37 - 4;
+    constexpr int cv = 38 - 4;
+    const QStringList sheetFields = sheet[1].split(',');
+    QStringList fields = copied[1].split(',');
+    ASSERT_EQ(fields.size(), sheetFields.size());
+    EXPECT_EQ(fields[ch], "") << "the sheet has " << sheetFields[ch].toStdString();
+    EXPECT_EQ(fields[cv], "") << "the sheet has " << sheetFields[cv].toStdString();
+    EXPECT_EQ(copied[2].split(',')[ch], "4.000");
+    fields[ch] = sheetFields[ch];
+    fields[cv] = sheetFields[cv];
+    EXPECT_EQ(fields, sheetFields) << "every other field stays";
 }
 
 TEST_F(Window, FilterAndOptionsComeFromTheirDialogs)

@@ -226,3 +226,14 @@ TEST(GpsDataWidget, ShowsAndCopiesAFix)
     click(widget, "m_copyPushButton");
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "\n\n\n\n");
 }
+
+TEST(GpsDataWidget, AFixWithoutHeightShowsNoAltitude)
+{
+    SGpsDataWidget widget;
+    widget.show();
+    widget.setGeoPosition(
+        QGeoPositionInfo(QGeoCoordinate(55.75, 37.6), QDateTime(QDate(2026, 5, 4), QTime(10, 20, 30))));
+    EXPECT_EQ(child<QLabel>(widget, "m_altitudeLabel").text(), "");
+    click(widget, "m_copyPushButton");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "55.750000\n37.600000\n\n04.05.2026 10.20.30\n");
+}

@@ -13,6 +13,7 @@
 #include <QTest>
 
 #include <cfloat>
+#include <cmath>
 
 namespace {
 
@@ -321,6 +322,7 @@ TEST_F(EriSessionTest, LeavesTheResultCellsOfAChannelWithoutResultEmpty)
     ASSERT_GE(subUnits.size(), 2);
     subUnits.remove(subUnits.firstKey());
     subUnits.first().setResistivity(FLT_MAX);
+    subUnits.first().setChargeability(NAN); // a channel named in the reply without any pause block
     SCalculatedOutputEriDataUnit calculated;
     calculated.setChannelsCalculatedOutputEriDataSubUnits(subUnits);
     output.setCalculatedOutputEriDataUnit(calculated);
@@ -333,6 +335,7 @@ TEST_F(EriSessionTest, LeavesTheResultCellsOfAChannelWithoutResultEmpty)
     const QStringList cells = input->values();
     EXPECT_EQ(cells.mid(3, 3), (QStringList{"", "", ""})) << "no sub-unit";
     EXPECT_EQ(cells[9], "") << "no value";
+    EXPECT_EQ(cells[10], "") << "a chargeability of no pause samples";
     EXPECT_NE(cells[11], "") << "the coefficient of variation";
 }
 

@@ -5,6 +5,7 @@
 #include "core/SettingsStore.h"
 #include "link/protocol/reports/EriReport.h"
 #include "link/protocol/tasks/EriTask.h"
+#include "link/protocol/tasks/SettingsTask.h"
 #include "link/ui/SErrorDialog.h"
 #include "session/common/SFailureDialog.h"
 #include "session/common/settings/SQuickSettingsDialog.h"
@@ -305,6 +306,55 @@ TEST(SCrpWidget, ShowsOnlyTheChannelsThatTheReplyAndTheArrayBothHave)
         expected << QString::number(channel);
     EXPECT_EQ(shownChannels, expected)
         << "channel 2 missing from the reply, 26 not in the array, 22 past the table";
+}
+
+TEST(SCrpWidget, LeavesTheCellOfAValueThatWasNotMeasuredEmpty)
+{
+    // The reply of the simulated instrument, measured with so many pause samples; without pause samples the
+    // instrument may also name the channels with no pause block at all.
+    const auto reply = [](quint16 pauseSamples, bool emptyPauseChannels) {
+        SimulatorOptions options;
+        options.model = "Bovra";
+        options.noise = 0;
+        const std::unique_ptr<SimulatedInstrument> instrument = SimulatedInstrument::create(options);
+        SettingsTask settings = instrument->settings();
+        settings.setPauseSamples(pauseSamples);
+        instrument->answer(settings);
+        EriTask task;
+        task.setAb({Electrode(0, 1), Electrode(0, 2)});
+        task.setCmn({{0, {Electrode(0, 3), Electrode(0, 4)}}});
+        std::unique_ptr<Report> answer = instrument->answer(task).report;
+        auto report = static_cast<EriReport&>(*answer);
+        if (emptyPauseChannels)
+            report.setChannelsInputVoltagePauseSamples({{0, {}}});
+        return report;
+    };
+    struct Case
+    {
+        const char* what;
+        EriReport report;
+        bool chargeabilityShown;
+    };
+    const Case cases[] = {{"no pause samples", reply(0, false), false},
+                          {"channels without pause blocks", reply(0, true), false},
+                          {"four pause samples", reply(4, false), true}};
+    for (const Case& test : cases) {
+        SCrpWidget widget(profile());
+        widget.show();
+        widget.processReply(test.report);
+        // The first channel's row: M, N, channel, voltage, resistivity, chargeability, CV.
+        const QList<QLineEdit*> cells = widget.findChildren<QLineEdit*>();
+        QStringList row;
+        for (int i = 6; i < 6 + 7; ++i)
+            row << cells[i]->text();
+        EXPECT_EQ(row.mid(0, 3), (QStringList{"4.0", "6.0", "1"})) << test.what;
+        EXPECT_THAT(row[3].toStdString(), testing::MatchesRegex("-?[0-9]+\\.[0-9]{3}")) << test.what;
+        EXPECT_THAT(row[4].toStdString(), testing::MatchesRegex("[0-9]+\\.[0-9]{3}")) << test.what;
+        if (test.chargeabilityShown)
+            EXPECT_THAT(row[5].toStdString(), testing::MatchesRegex("1[0-9]\\.[0-9]{3}")) << test.what;
+        else
+            EXPECT_EQ(row[5], "") << test.what;
+    }
 }
 
 TEST(SCrpWidget, AContinuedLongLineFeedsThePlotOnlyItsLast500Metres)

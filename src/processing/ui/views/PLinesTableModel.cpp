@@ -1,5 +1,6 @@
 #include "processing/ui/views/PLinesTableModel.h"
 
+#include "core/NoValue.h"
 #include "core/Numeric.h"
 #include "core/Paths.h"
 #include "processing/data/PHeaders.h"
@@ -173,6 +174,10 @@ QString PLinesTableModel::text(int line, int id) const
         break;
     }
     const double number = value(line, id);
+    // What was not measured (no pause samples, no position) shows as an empty cell, as on the session
+    // screens; the value itself stays, so that sorts and filters treat it as before.
+    if (isNoValue(float(number)))
+        return {};
     if (!std::isfinite(number))
         return numberText(number);
     if (id == 31 || id == 32)

@@ -10,8 +10,9 @@
 /// attribute (the column is the PHeaders id). The rows keep the order of the last sort, lx order until then;
 /// a new state of the data changes which rows are shown and what they hold, never their order.
 ///
-/// Display texts: three decimals, output voltage and power as integers, and infinite or NaN values as "inf",
-/// "-inf" and "nan". MA and EN also hold their flag under flagRole.
+/// Display texts: three decimals, output voltage and power as integers, infinite values as "inf" and "-inf",
+/// and nothing for a value that was not measured (the no-value mark or NaN). MA and EN also hold their flag
+/// under flagRole.
 ///
 /// The model keeps its own compact copy of the values rather than the project's lines, so that the next
 /// edit of the working copy changes it in place instead of copying every line.

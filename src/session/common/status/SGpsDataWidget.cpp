@@ -7,6 +7,8 @@
 #include <QClipboard>
 #include <QGuiApplication>
 
+#include <cmath>
+
 SGpsDataWidget::SGpsDataWidget(QWidget* parent)
     : QWidget(parent)
 {
@@ -30,7 +32,9 @@ void SGpsDataWidget::setGeoPosition(const QGeoPositionInfo& position)
     const QGeoCoordinate coordinate = position.coordinate();
     m_latitudeLabel->setText(QString::number(coordinate.latitude(), 'f', 6));
     m_longitudeLabel->setText(QString::number(coordinate.longitude(), 'f', 6));
-    m_altitudeLabel->setText(QString::number(coordinate.altitude(), 'f', 1));
+    // A fix without height (a two-dimensional one) has NaN there: nothing was measured, so nothing shows.
+    const double altitude = coordinate.altitude();
+    m_altitudeLabel->setText(std::isnan(altitude) ? QString() : QString::number(altitude, 'f', 1));
     m_timestampLabel->setText(position.timestamp().toString(dateTimeFormat(true)));
 }
 

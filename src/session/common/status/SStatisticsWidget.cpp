@@ -1,6 +1,7 @@
 #include "session/common/status/SStatisticsWidget.h"
 
 #include "core/Brushes.h"
+#include "core/NoValue.h"
 #include "widgets/DataTableWidget.h"
 #include "widgets/Measures.h"
 
@@ -20,7 +21,7 @@ float absolute(float value)
 
 void RunningStatistics::add(float value)
 {
-    if (std::isnan(value) || value == FLT_MAX)
+    if (isNoValue(value))
         return;
     if (isEmpty()) {
         m_minimum = m_maximum = value;
