@@ -190,13 +190,16 @@ TEST(Upload, RefusesWhatIsNoAddress)
 {
     Operator user;
     UpdateScreen screen;
-    for (const char* text : {"", "instrument.local", "fe80::1::2"}) {
+    const auto& field = child<QLineEdit>(screen, "m_ipAddressLineEdit");
+    for (const QString& text :
+         {QString(), QString("instrument.local"), QString("fe80::1::2"), shortLoopbackAddress()}) {
         user.expectMessage("IP address is not valid");
         enter(screen, "m_ipAddressLineEdit", text);
         click(screen, "m_updatePushButton");
-        EXPECT_TRUE(user.isDone()) << text;
+        EXPECT_TRUE(user.isDone()) << qPrintable(text);
         EXPECT_TRUE(screen.isReady());
         EXPECT_EQ(screen.findChild<QTcpSocket*>(), nullptr);
+        EXPECT_TRUE(field.styleSheet().contains("rgb(255, 0, 0)")) << "the field shows it is invalid";
     }
 }
 
