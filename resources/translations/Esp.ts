@@ -3397,6 +3397,10 @@
         <source>Save</source>
         <translation>Guardar</translation>
     </message>
+    <message>
+        <source>A file name may not begin with a dot, nor hold /, \ or a control character</source>
+        <translation>El nombre del archivo no puede empezar por un punto ni contener /, \ o un carácter de control</translation>
+    </message>
 </context>
 <context>
     <name>SaveFlow</name>

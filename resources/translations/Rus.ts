@@ -3397,6 +3397,10 @@
         <source>Save</source>
         <translation>Сохранить</translation>
     </message>
+    <message>
+        <source>A file name may not begin with a dot, nor hold /, \ or a control character</source>
+        <translation>Имя файла не может начинаться с точки и содержать /, \ или управляющий символ</translation>
+    </message>
 </context>
 <context>
     <name>SaveFlow</name>

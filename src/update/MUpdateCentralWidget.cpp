@@ -68,10 +68,21 @@ void MUpdateCentralWidget::startUpload()
     connect(m_tcpSocket, &QTcpSocket::errorOccurred, this, &MUpdateCentralWidget::on_errorOccurred);
     // Every loopback connection would leave from 127.0.0.1. A stand-in for the instrument on this machine
     // answers the address that connected, so leaving from the dialled one keeps stand-ins on different
-    // loopback addresses apart.
-    if (address.isLoopback())
-        m_tcpSocket->bind(address);
+    // loopback addresses apart. The bind fails where that address does not exist (::1 on a machine without
+    // IPv6); the socket may have reported that already, and then it is gone.
+    if (address.isLoopback() && !m_tcpSocket->bind(address)) {
+        if (m_tcpSocket)
+            fail(m_tcpSocket->errorString());
+        return;
+    }
     m_tcpSocket->connectToHost(address, uploadPort, QIODevice::ReadWrite);
+}
+
+void MUpdateCentralWidget::fail(const QString& error)
+{
+    discardSocket(m_tcpSocket);
+    showMessage(error);
+    setControlsEnabled(true);
 }
 
 void MUpdateCentralWidget::setControlsEnabled(bool enabled)
@@ -107,10 +118,7 @@ void MUpdateCentralWidget::on_bytesWritten(qint64 bytes)
 
 void MUpdateCentralWidget::on_errorOccurred(QAbstractSocket::SocketError /*error*/)
 {
-    const QString error = m_tcpSocket->errorString();
-    discardSocket(m_tcpSocket);
-    showMessage(error);
-    setControlsEnabled(true);
+    fail(m_tcpSocket->errorString());
 }
 
 void MUpdateCentralWidget::on_readyRead()

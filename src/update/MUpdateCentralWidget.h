@@ -31,6 +31,8 @@ protected:
 
 private:
     void startUpload();
+    /// Drops the transfer, says why and gives the controls back for another try.
+    void fail(const QString& error);
     void setControlsEnabled(bool enabled);
     void on_connected();
     void on_bytesWritten(qint64 bytes);

@@ -117,13 +117,19 @@ TEST_F(Search, SaysWhyTheConnectionFailedAndIsReadyAgain)
 
 TEST_F(Search, RefusesTextThatIsNoAddressAndStillRemembersIt)
 {
-    for (const char* text : {"", "instrument.local", "300.1.1.1"}) {
+    const auto& field = child<QLineEdit>(screen, "m_ipAddressLineEdit");
+    for (const QString& text :
+         {QString(), QString("instrument.local"), QString("300.1.1.1"), shortLoopbackAddress()}) {
         enter(screen, "m_ipAddressLineEdit", text);
         user.expectMessage("IP address is not valid");
         click(screen, "m_searchPushButton");
-        EXPECT_TRUE(user.isDone());
+        EXPECT_TRUE(user.isDone()) << qPrintable(text);
         EXPECT_TRUE(controlsEnabled());
+        EXPECT_EQ(screen.findChild<QTcpSocket*>(), nullptr) << "nothing is dialled";
+        EXPECT_TRUE(field.styleSheet().contains("rgb(255, 0, 0)")) << "the field shows it is invalid";
     }
+    enter(screen, "m_ipAddressLineEdit", "1");
+    EXPECT_FALSE(field.styleSheet().contains("rgb(255, 0, 0)")) << "until it is edited";
     {
         SSearchCentralWidget another;
         child<QLineEdit>(another, "m_ipAddressLineEdit").setText("not yet an address");

@@ -55,6 +55,12 @@ QString loopbackAddress()
     return QString("127.%1.%2.%3").arg(64 + (id >> 16 & 63)).arg(id >> 8 & 255).arg(id & 255);
 }
 
+QString shortLoopbackAddress()
+{
+    const QStringList numbers = loopbackAddress().split('.');
+    return QString("%1.%2.%3").arg(numbers[0], numbers[1]).arg(numbers[2].toInt() * 256 + numbers[3].toInt());
+}
+
 FileSizeLimit::FileSizeLimit(quint64 bytes)
     : m_former(limitFileSize(bytes))
 {

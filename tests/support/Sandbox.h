@@ -21,6 +21,10 @@ private:
 /// A 127.x.y.z address that no other test process has, so that all can use the instrument's real ports.
 QString loopbackAddress();
 
+/// The same address as the C library also reads it: its last two numbers as one ("127.64.1.2" as
+/// "127.64.258"). A program that took it would dial this process's own address and nothing outside.
+QString shortLoopbackAddress();
+
 /// While it lives, no file can grow beyond `bytes`: a full disk.
 class FileSizeLimit
 {

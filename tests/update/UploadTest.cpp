@@ -3,6 +3,7 @@
 #include "support/Sandbox.h"
 #include "update/MUpdateCentralWidget.h"
 #include "upload/UploadServer.h"
+#include "widgets/dialogs/MsgBox.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -132,6 +133,32 @@ TEST(Upload, AfterAFailureTheOperatorCanTryAgain)
     EXPECT_EQ(child<QLineEdit>(again, "m_ipAddressLineEdit").text(), instrumentAddress);
 }
 
+TEST(Upload, AfterAFailedBindTheOperatorCanTryAgain)
+{
+    Operator user;
+    UpdateScreen screen;
+    // A loopback address that no socket of this machine can leave from: the IPv4-mapped form of this
+    // process's own address.
+    QString shown;
+    user.expect<MsgBox>([&](MsgBox& box) {
+        shown = box.text();
+        box.accept();
+    });
+    enter(screen, "m_ipAddressLineEdit", "::ffff:" + instrumentAddress);
+    click(screen, "m_updatePushButton");
+    EXPECT_TRUE(user.isDone());
+    EXPECT_FALSE(shown.isEmpty());
+    EXPECT_NE(shown, "IP address is not valid") << "the address itself is one";
+    EXPECT_TRUE(screen.isReady());
+    settle();
+    EXPECT_EQ(screen.findChild<QTcpSocket*>(), nullptr);
+
+    Instrument instrument;
+    screen.upload();
+    ASSERT_TRUE(waitUntil([&] { return instrument.installed.count() == 1; }));
+    EXPECT_EQ(instrument.installed[0][1].toByteArray(), "software image");
+}
+
 /// What the stand-in refuses; the program never sends it.
 struct DamagedBlock
 {
@@ -190,13 +217,16 @@ TEST(Upload, RefusesWhatIsNoAddress)
 {
     Operator user;
     UpdateScreen screen;
-    for (const char* text : {"", "instrument.local", "fe80::1::2"}) {
+    const auto& field = child<QLineEdit>(screen, "m_ipAddressLineEdit");
+    for (const QString& text :
+         {QString(), QString("instrument.local"), QString("fe80::1::2"), shortLoopbackAddress()}) {
         user.expectMessage("IP address is not valid");
         enter(screen, "m_ipAddressLineEdit", text);
         click(screen, "m_updatePushButton");
-        EXPECT_TRUE(user.isDone()) << text;
+        EXPECT_TRUE(user.isDone()) << qPrintable(text);
         EXPECT_TRUE(screen.isReady());
         EXPECT_EQ(screen.findChild<QTcpSocket*>(), nullptr);
+        EXPECT_TRUE(field.styleSheet().contains("rgb(255, 0, 0)")) << "the field shows it is invalid";
     }
 }
 

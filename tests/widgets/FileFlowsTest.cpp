@@ -7,7 +7,10 @@
 #include "widgets/dialogs/SaveDialog.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFileSystemModel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -56,12 +59,77 @@ TEST(SaveFlow, ReplacesAFileOnlyWhenAllowedAndAble)
     EXPECT_EQ(fileContent("texts/run%1.txt"), "first");
 }
 
+const QString refusedNameMessage =
+    "A file name may not begin with a dot, nor hold /, \\ or a control character";
+
+/// Every file and directory under the data root, hidden ones included.
+QStringList everythingStored()
+{
+    QStringList paths;
+    QDirIterator entries(".", QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                         QDirIterator::Subdirectories);
+    while (entries.hasNext())
+        paths.append(entries.next());
+    paths.sort();
+    return paths;
+}
+
+TEST(SaveFlow, RefusesANameThatTheListsWouldHideOrThatLeadsElsewhere)
+{
+    const QStringList before = everythingStored();
+    for (const QString& name : {QString("."), QString(".."), QString(".hidden"), QString("../x"),
+                                QString("..\\x"), QString("a/b"), QString("a\\b"), QString("tab\there"),
+                                QString("line\nbreak"), QString("bell\a"), QString("next") + QChar(0x85)}) {
+        Operator user;
+        user.expect<SaveDialog>([&](SaveDialog& dialog) {
+            child<QLineEdit>(dialog, "m_lineEdit").setText(name);
+            user.expectMessage(refusedNameMessage);
+            click(dialog, "m_okPushButton");
+            EXPECT_TRUE(user.isDone()) << qPrintable(name);
+            EXPECT_TRUE(dialog.isVisible()) << qPrintable(name);
+            EXPECT_EQ(child<QLineEdit>(dialog, "m_lineEdit").text(), name) << "kept to be corrected";
+            dialog.reject();
+        });
+        EXPECT_FALSE(saveText("text")) << qPrintable(name);
+        EXPECT_TRUE(user.isDone());
+    }
+    EXPECT_EQ(everythingStored(), before) << "nothing was written";
+}
+
+TEST(SaveFlow, SavesAPlainNameAsTypedWhereTheListFindsIt)
+{
+    for (const QString& name : {QString("   "), QString(" Line 1 "), QString("v1.2.final"), QString("a.b."),
+                                QString("Профиль №3"), QString("Perfil año Ñandú"), QString("x-y_z (2)")}) {
+        Operator user;
+        // Typed keys reach the line edit only for Latin letters; a keyboard layout is not what is tried here.
+        user.expect<SaveDialog>([&](SaveDialog& dialog) {
+            child<QLineEdit>(dialog, "m_lineEdit").setText(name);
+            click(dialog, "m_okPushButton");
+        });
+        user.expectMessage("File saved");
+        const QString path = "./texts/" + name + ".txt";
+        EXPECT_EQ(saveText("text"), path);
+        EXPECT_EQ(fileContent(path), "text");
+
+        TextList list;
+        const QList<QListWidgetItem*> found =
+            child<QListWidget>(list).findItems('/' + name + ".txt", Qt::MatchEndsWith);
+        ASSERT_EQ(found.size(), 1) << qPrintable(name);
+        child<QListWidget>(list).setCurrentItem(found.first());
+        click(list, "m_okPushButton");
+        EXPECT_EQ(list.opened, QStringList("texts/" + name + ".txt"));
+    }
+}
+
 TEST(SaveFlow, OnlyBrowseLeadsOutOfTheDirectory)
 {
     Operator user;
     user.expect<SaveDialog>([&](SaveDialog& dialog) {
-        for (const char* name : {"", "../x", "..\\x"}) {
-            user.expectMessage("Enter a file name");
+        user.expectMessage("Enter a file name");
+        enter(dialog, "m_lineEdit", "");
+        click(dialog, "m_okPushButton");
+        for (const char* name : {"../x", "..\\x"}) {
+            user.expectMessage(refusedNameMessage);
             enter(dialog, "m_lineEdit", name);
             click(dialog, "m_okPushButton");
         }

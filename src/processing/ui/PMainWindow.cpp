@@ -139,6 +139,11 @@ PMainWindow::PMainWindow(const QString& filePath, const PData& data, QWidget* pa
         if (m_undoStack->canRedo())
             m_undoStack->redo();
     });
+    // Offered only when there is a step to take back or to repeat, as the menus of other programs do.
+    m_undoAction->setEnabled(m_undoStack->canUndo());
+    m_redoAction->setEnabled(m_undoStack->canRedo());
+    connect(m_undoStack, &QUndoStack::canUndoChanged, m_undoAction, &QAction::setEnabled);
+    connect(m_undoStack, &QUndoStack::canRedoChanged, m_redoAction, &QAction::setEnabled);
     connect(m_resetScopeAction, &QAction::triggered, this, &PMainWindow::on_resetScopeAction);
     connect(m_unmarkAllAction, &QAction::triggered, this, &PMainWindow::on_unmarkAllAction);
     connect(m_filterAction, &QAction::triggered, this, &PMainWindow::on_filterAction);

@@ -8,6 +8,7 @@
 #include "widgets/Measures.h"
 #include "widgets/PlotStyle.h"
 
+#include <QEvent>
 #include <qwt_color_map.h>
 #include <qwt_plot.h>
 #include <qwt_scale_engine.h>
@@ -17,11 +18,23 @@
 
 namespace {
 
-constexpr int majorSteps = 10;
+constexpr int majorSteps = 10; ///< At most, when the colour bar has room for their numbers.
 constexpr int minorSteps = 5;
 /// The range without any number to show.
 constexpr float defaultMinimum = 0;
 constexpr float defaultMaximum = 100;
+/// Room for the numbers at the two ends of the colour bar.
+constexpr int colorBarMinimumCharacters = 20;
+
+/// A colour bar that takes what the other controls leave of its row, whatever room all its numbers would
+/// ask for: they are long in some languages ("-1 000,5"), and asked for they would push the row past a
+/// small screen. The scale is then fitted to the width it gets.
+class ColorBar : public QwtScaleWidget
+{
+public:
+    QSize sizeHint() const override { return {minimumWidth(), QwtScaleWidget::minimumSizeHint().height()}; }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+};
 
 } // namespace
 
@@ -42,11 +55,14 @@ SCrpPlotWidget::SCrpPlotWidget(const SCrpConfiguration& configuration, QWidget* 
     for (const ColorScheme& scheme : colorSchemes())
         m_colorsComboBox->addItem(scheme.first);
 
-    m_colorBar = new QwtScaleWidget;
+    m_colorBar = new ColorBar;
     m_colorBar->setAlignment(QwtScaleDraw::BottomScale);
     m_colorBar->setMargin(0);
     m_colorBar->setColorBarEnabled(true);
     m_colorBar->setColorBarWidth(checkBoxHeight());
+    m_colorBar->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    m_colorBar->setMinimumWidth(textWidth(QString(colorBarMinimumCharacters, ' ')));
+    m_colorBar->installEventFilter(this);
     updateColorBar();
     m_horizontalLayout->addWidget(m_colorBar);
 
@@ -145,11 +161,28 @@ void SCrpPlotWidget::updateRange()
     }
 }
 
+bool SCrpPlotWidget::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_colorBar && event->type() == QEvent::Resize)
+        fitColorBarScale();
+    return QWidget::eventFilter(watched, event);
+}
+
 void SCrpPlotWidget::updateColorBar()
 {
     m_colorBar->setColorMap(QwtInterval(double(m_minimum), double(m_maximum)), colorMap());
-    m_colorBar->setScaleDiv(
-        m_scaleEngine->divideScale(double(m_minimum), double(m_maximum), majorSteps, minorSteps, 0));
+    fitColorBarScale();
+}
+
+void SCrpPlotWidget::fitColorBarScale()
+{
+    // Fewer numbers rather than numbers cut or written over each other.
+    for (int steps = majorSteps;; --steps) {
+        m_colorBar->setScaleDiv(
+            m_scaleEngine->divideScale(double(m_minimum), double(m_maximum), steps, minorSteps, 0));
+        if (steps == 1 || m_colorBar->QwtScaleWidget::minimumSizeHint().width() <= m_colorBar->width())
+            return;
+    }
 }
 
 void SCrpPlotWidget::on_colorsChanged()

@@ -41,10 +41,14 @@ public:
     const QList<SCrpRasterColumn*>& columns() const { return m_columns; }
     QwtPlot* plot() const { return m_plot; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     QwtLinearColorMap* colorMap() const;
     void updateRange();
     void updateColorBar();
+    void fitColorBarScale();
     void on_colorsChanged();
     void on_showChanged();
 

@@ -31,7 +31,8 @@ STestElectrodesCentralWidget::STestElectrodesCentralWidget(QWidget* parent)
     setUpScrollArea(m_scrollArea, false);
     setUpProgressBar(m_progressBar, true, 1);
     m_progressBar->setFormat("%v / %m");
-    m_progressBar->setValue(0);
+    // Below its minimum the bar shows no count: before the first start there is none to show.
+    m_progressBar->reset();
 
     QList<quint8> numbers = connectedInstrument()->electrodes().values();
     std::sort(numbers.begin(), numbers.end());

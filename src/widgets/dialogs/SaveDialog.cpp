@@ -6,9 +6,20 @@
 #include "widgets/dialogs/HelpDialog.h"
 #include "widgets/dialogs/MsgBox.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr quint8 longestName = 30;
+
+/// A name that the data directory's lists would hide (a leading dot), that leads into another directory, or
+/// that holds a character no list can show.
+bool isRefusedName(const QString& name)
+{
+    return name.startsWith('.') || std::any_of(name.cbegin(), name.cend(), [](QChar character) {
+               return character == '/' || character == '\\' || character.category() == QChar::Other_Control;
+           });
+}
 
 } // namespace
 
@@ -39,8 +50,12 @@ SaveDialog::SaveDialog(const QString& directory, const QString& fileName, const 
 void SaveDialog::acceptTypedName()
 {
     const QString name = m_lineEdit->text();
-    if (name.isEmpty() || name.contains('/') || name.contains('\\')) {
+    if (name.isEmpty()) {
         showMessage(tr("Enter a file name"));
+        return;
+    }
+    if (isRefusedName(name)) {
+        showMessage(tr("A file name may not begin with a dot, nor hold /, \\ or a control character"));
         return;
     }
     m_fileName = name;

@@ -5,7 +5,9 @@
 #include <QDialog>
 
 /// Asks for the name of a file in one of the data directories, or with Browse for a path anywhere. A typed
-/// name cannot lead out of the directory shown. Screens use it through SaveFlow.
+/// name is taken as typed, blanks included, but only when it names a file of the directory shown that its
+/// list can show: nothing that begins with a dot or holds a separator or a control character. Screens use it
+/// through SaveFlow.
 class SaveDialog : public QDialog, private Ui::SaveDialog
 {
     Q_OBJECT

@@ -168,6 +168,27 @@ TEST_F(Window, EveryMoveThroughTheHistoryMarksTheWindow)
     }
 }
 
+TEST_F(Window, UndoAndRedoAreOfferedOnlyWithAStepToTakeBackOrRepeat)
+{
+    open();
+    const auto offered = [this] {
+        return std::make_pair(window.findChild<QAction*>("m_undoAction")->isEnabled(),
+                              window.findChild<QAction*>("m_redoAction")->isEnabled());
+    };
+    EXPECT_EQ(offered(), std::make_pair(false, false)) << "an empty history";
+    fromTable({lineKey(0, 1)}, "Disable");
+    fromTable({lineKey(0, 0)}, "Mark");
+    EXPECT_EQ(offered(), std::make_pair(true, false));
+    trigger("m_undoAction");
+    EXPECT_EQ(offered(), std::make_pair(true, true));
+    child<QUndoView>(window).setCurrentIndex(child<QUndoView>(window).model()->index(0, 0));
+    EXPECT_EQ(offered(), std::make_pair(false, true)) << "the History tab moves them as well";
+    trigger("m_redoAction");
+    trigger("m_redoAction");
+    EXPECT_EQ(offered(), std::make_pair(true, false));
+    EXPECT_FALSE(isEnabled(lineKey(0, 1)));
+}
+
 TEST_F(Window, AbsoluteAndTheIpFilterAreUndoableEditsThatMarkTheWindow)
 {
     PData data = sampleProject();

@@ -13,6 +13,7 @@
 #include <qwt_plot.h>
 #include <qwt_plot_curve.h>
 #include <qwt_plot_spectrogram.h>
+#include <qwt_scale_draw.h>
 #include <qwt_scale_widget.h>
 
 #include <gmock/gmock.h>
@@ -235,6 +236,38 @@ TEST_F(SCrpPlot, UnreadableValuesDoNotSpanTheColours)
     EXPECT_EQ(plot.colorRange(), (QPair<float, float>(40, 60)));
     choose(plot, "m_showComboBox", "Chargeability [mV/V]");
     EXPECT_EQ(plot.colorRange(), (QPair<float, float>(0, 100)));
+}
+
+TEST_F(SCrpPlot, TheColourBarShowsWholeNumbersWithinTheRow)
+{
+    // Numbers as long as they get: a group separator and a decimal comma.
+    const QLocale former;
+    QLocale::setDefault(QLocale(QLocale::Russian));
+    plot.show();
+    const QwtScaleWidget* bar = nullptr;
+    for (const QwtScaleWidget* scale : plot.findChildren<QwtScaleWidget*>()) {
+        if (scale->isColorBarEnabled())
+            bar = scale;
+    }
+    ASSERT_TRUE(bar);
+    float location = 0;
+    for (const auto& range : QList<QPair<float, float>>{
+             {-1000, 0}, {0.001F, 0.002F}, {1234.5F, 1234.5F}, {-25000, -500}, {-1, 1}, {10, 300}}) {
+        location += 100; // the columns of the range before are out of view
+        add(location, range.first);
+        add(location + 5, range.second);
+        plot.updatePlot();
+        settle();
+        const QString what = QString("%1 to %2").arg(double(range.first)).arg(double(range.second));
+        EXPECT_LE(plot.minimumSizeHint().width(), 800) << qPrintable(what) << ": the row stays on the screen";
+        EXPECT_LE(bar->geometry().right(), plot.width())
+            << qPrintable(what) << ": the bar stays on the screen";
+        EXPECT_LE(bar->QwtScaleWidget::minimumSizeHint().width(), bar->width())
+            << qPrintable(what) << ": no number is cut";
+        EXPECT_GE(bar->scaleDraw()->scaleDiv().ticks(QwtScaleDiv::MajorTick).size(), 2) << qPrintable(what);
+        screenshot(plot);
+    }
+    QLocale::setDefault(former);
 }
 
 TEST(SSpPlotWidget, DrawsEachPairMeasurementByMeasurement)

@@ -45,10 +45,13 @@ protected:
 
 TEST_F(ElectrodeTest, MeasuresTheCheckedElectrodesAndShowsThemInKiloohms)
 {
+    const auto& progress = child<QProgressBar>(*screen, "m_progressBar");
+    EXPECT_EQ(progress.text(), "") << "no count before the test has started";
     box(5).setChecked(false);
     runTest();
     EXPECT_EQ(tasks().count(MessageType::Resistance), 33);
-    EXPECT_EQ(child<QProgressBar>(*screen, "m_progressBar").value(), 33);
+    EXPECT_EQ(progress.value(), 33);
+    EXPECT_EQ(progress.text(), "33 / 33");
 
     const float ohms = SimulatedInstrument::contactResistance(Electrode(0, 7));
     EXPECT_EQ(box(7).text(), QString(" 7\t%1 kOhm").arg(double(ohms / 1000), 10, 'f', 3));
