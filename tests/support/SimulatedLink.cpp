@@ -1,6 +1,9 @@
 #include "support/SimulatedLink.h"
 
+#include "link/protocol/Reports.h"
+#include "link/protocol/SReportListener.h"
 #include "link/protocol/STaskManager.h"
+#include "support/Gui.h"
 #include "support/Sandbox.h"
 
 #include <QCoreApplication>
@@ -53,6 +56,19 @@ bool SimulatedLink::listen()
         return false;
     }
     return true;
+}
+
+bool SimulatedLink::sendSettings(const SettingsTask& settings)
+{
+    struct Listener : SReportListener
+    {
+        void onSettingsReport(const SettingsReport&) override { answer = true; }
+        void onErrorReport(const ErrorReport&) override { answer = false; }
+        std::optional<bool> answer;
+    } listener;
+    SettingsTask task = settings;
+    STaskManager::instance()->sendTask(&listener, &task);
+    return waitUntil([&] { return listener.answer.has_value(); }, 10000) && *listener.answer;
 }
 
 bool SimulatedLink::restartInstrument()

@@ -20,6 +20,9 @@ public:
 
     Simulator& simulator() const { return *m_simulator; }
 
+    /// Sends the settings as a session does when it starts; true once the instrument has accepted them.
+    [[nodiscard]] bool sendSettings(const SettingsTask& settings);
+
     /// The settings that the instrument measures with now.
     const SettingsTask& settings() const { return m_simulator->instrument().settings(); }
 
