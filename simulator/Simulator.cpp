@@ -98,6 +98,8 @@ void Simulator::on_informationConnection()
 
 void Simulator::on_commandConnection()
 {
-    while (QTcpSocket* socket = m_commandServer->nextPendingConnection())
+    while (QTcpSocket* socket = m_commandServer->nextPendingConnection()) {
         new CommandConnection(socket, this);
+        emit s_linked();
+    }
 }

@@ -51,6 +51,9 @@ public:
     const SimulatedInstrument& instrument() const { return *m_instrument; }
 
 signals:
+    /// A client has opened a command connection; the tasks received after this came on it.
+    void s_linked();
+
     /// A task has been received whole and with a sound digest.
     void s_taskReceived(MessageType type, int identifier);
 

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "link/protocol/STaskManager.h"
 #include "support/SimulatedLink.h"
+
+#include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
@@ -22,6 +25,17 @@ protected:
 
     /// The tasks that the instrument received whole, in order.
     const QList<MessageType>& tasks() const { return m_link->received(); }
+
+    SimulatedLink& link() const { return *m_link; }
+
+    /// A fresh instrument with its defaults on the same address; returns once the program has noticed.
+    void restartInstrument()
+    {
+        QSignalSpy lost(STaskManager::instance()->client(), &Client::s_connected);
+        ASSERT_TRUE(m_link->restartInstrument());
+        simulator = &m_link->simulator();
+        ASSERT_TRUE(lost.wait(10000));
+    }
 
     Simulator* simulator = nullptr;
 

@@ -55,6 +55,7 @@ void Client::sendTask(const Task* task)
 void Client::createTcpSocket()
 {
     m_tcpSocket = new QTcpSocket(this);
+    ++m_connection;
     connect(m_tcpSocket, &QTcpSocket::connected, this, &Client::on_connected);
     connect(m_tcpSocket, &QTcpSocket::readyRead, this, &Client::on_readyRead);
     connect(m_tcpSocket, &QTcpSocket::errorOccurred, this, &Client::on_errorOccurred);

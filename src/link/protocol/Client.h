@@ -22,6 +22,9 @@ class Task;
 ///
 /// When the link drops, each unanswered task without a time-out gets an error report, after the reports that
 /// did arrive. The next task is refused at once and starts a new connection.
+///
+/// Each connection has its own number: what the instrument was told on one may be gone on the next, since
+/// the instrument may have restarted in between.
 class Client : public QObject
 {
     Q_OBJECT
@@ -37,6 +40,9 @@ public:
     void sendTask(const Task* task);
 
     const Instrument* instrument() const { return m_instrument.get(); }
+
+    /// The number of the connection that the next task travels on; it grows with each new socket.
+    int connection() const { return m_connection; }
 
 signals:
     void s_connected(bool connected);
@@ -64,4 +70,5 @@ private:
     QVector<int> m_openEndedTasks; ///< Sent on this socket without a time-out, and not answered yet.
     std::deque<std::unique_ptr<Report>> m_reports;
     bool m_delivering = false; ///< deliverReports() is scheduled or running.
+    int m_connection = 0;
 };

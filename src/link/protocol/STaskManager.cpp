@@ -40,6 +40,13 @@ void callHandler(SReportListener& listener, const Report& report)
     }
 }
 
+/// The tasks whose readings depend on the measuring settings that the instrument holds.
+bool measuresUnderSettings(MessageType type)
+{
+    return type == MessageType::Eri || type == MessageType::Lab || type == MessageType::Resistance ||
+           type == MessageType::Sp;
+}
+
 } // namespace
 
 bool STaskManager::connectToHost(const QString& instrumentName, const QHostAddress& address)
@@ -61,6 +68,8 @@ void STaskManager::disconnectFromHost()
     m_client->disconnect();
     m_client->deleteLater();
     m_client = nullptr;
+    // The next instrument is given its settings by the screens; tasks still held end with their time-out.
+    m_accepted.reset();
 }
 
 void STaskManager::sendTask(SReportListener* listener, Task* task)
@@ -73,12 +82,11 @@ void STaskManager::sendTask(SReportListener* listener, Task* task)
         listener->onErrorReport(ErrorReport(identifier, tr("No connection")));
         return;
     }
-    // The client may refuse the task at once, and the handler may then destroy it.
-    const int timeout = task->timeout();
     m_identifiersReportListeners.insert(identifier, listener);
-    m_client->sendTask(task);
-    if (timeout != 0)
-        startTimeout(identifier, timeout);
+    if (needsSettings(*task))
+        hold(task->clone());
+    else
+        send(*task);
 }
 
 void STaskManager::removeListener(const SReportListener* listener)
@@ -86,6 +94,86 @@ void STaskManager::removeListener(const SReportListener* listener)
     for (SReportListener*& entry : m_identifiersReportListeners) {
         if (entry == listener)
             entry = nullptr;
+    }
+}
+
+void STaskManager::send(const Task& task)
+{
+    // The client may refuse the task at once, and the handler may then destroy it.
+    const int identifier = task.identifier();
+    const int timeout = task.timeout();
+    if (task.type() == MessageType::Settings)
+        m_sentSettings.insert(identifier, {static_cast<const SettingsTask&>(task), m_client->connection()});
+    m_client->sendTask(&task);
+    if (timeout != 0)
+        startTimeout(identifier, timeout);
+}
+
+bool STaskManager::needsSettings(const Task& task) const
+{
+    // While the settings go out again the connection is still not theirs, so later measurements queue too.
+    return measuresUnderSettings(task.type()) && m_accepted &&
+           m_accepted->connection != m_client->connection();
+}
+
+void STaskManager::hold(std::unique_ptr<Task> task)
+{
+    m_held.push_back(std::move(task));
+    if (m_resending == 0)
+        resendSettings();
+}
+
+void STaskManager::resendSettings()
+{
+    SettingsTask task = m_accepted->task;
+    task.setIdentifier(nextIdentifier());
+    m_resending = task.identifier();
+    send(task);
+}
+
+void STaskManager::finishResending(const Report& report)
+{
+    m_resending = 0;
+    // Handlers may send tasks of their own, which queue anew; these go first, in their order.
+    std::deque<std::unique_ptr<Task>> held = std::exchange(m_held, {});
+    if (report.type() == MessageType::Settings) {
+        for (std::unique_ptr<Task>& task : held)
+            sendHeld(std::move(task));
+        return;
+    }
+    ErrorReport error;
+    if (report.type() == MessageType::Error)
+        error = static_cast<const ErrorReport&>(report);
+    else
+        error.setRecords(report.records());
+    for (const std::unique_ptr<Task>& task : held)
+        fail(*task, error);
+}
+
+void STaskManager::sendHeld(std::unique_ptr<Task> task)
+{
+    const auto entry = m_identifiersReportListeners.constFind(task->identifier());
+    if (entry == m_identifiersReportListeners.cend())
+        return;
+    // Abandoned while it waited: a measurement that nobody reads would only keep the instrument busy.
+    if (!entry.value()) {
+        m_identifiersReportListeners.erase(entry);
+        return;
+    }
+    if (!m_client)
+        fail(*task, ErrorReport(task->identifier(), tr("No connection")));
+    else if (needsSettings(*task))
+        hold(std::move(task));
+    else
+        send(*task);
+}
+
+void STaskManager::fail(const Task& task, const ErrorReport& error)
+{
+    if (SReportListener* listener = m_identifiersReportListeners.take(task.identifier())) {
+        ErrorReport report = error;
+        report.setIdentifier(task.identifier());
+        listener->onErrorReport(report);
     }
 }
 
@@ -120,7 +208,14 @@ void STaskManager::on_connected(bool connected)
 void STaskManager::on_report(const Report* report)
 {
     const int identifier = report->identifier();
-    if (m_identifiersReportListeners.contains(identifier)) {
+    if (const auto sent = m_sentSettings.constFind(identifier); sent != m_sentSettings.cend()) {
+        if (report->type() == MessageType::Settings)
+            m_accepted = sent.value();
+        m_sentSettings.erase(sent);
+    }
+    if (identifier != 0 && identifier == m_resending) {
+        finishResending(*report);
+    } else if (m_identifiersReportListeners.contains(identifier)) {
         if (SReportListener* listener = m_identifiersReportListeners.take(identifier))
             callHandler(*listener, *report);
     } else if (identifier != 0) {
@@ -131,6 +226,11 @@ void STaskManager::on_report(const Report* report)
 
 void STaskManager::on_timeout(int identifier)
 {
+    m_sentSettings.remove(identifier);
+    if (identifier == m_resending) {
+        finishResending(ErrorReport(identifier, tr("Time-out")));
+        return;
+    }
     if (SReportListener* listener = m_identifiersReportListeners.take(identifier))
         listener->onErrorReport(ErrorReport(identifier, tr("Time-out")));
 }

@@ -2,16 +2,31 @@
 
 #include "core/Singleton.h"
 #include "link/protocol/Client.h"
+#include "link/protocol/tasks/SettingsTask.h"
 
 #include <QHash>
 #include <QObject>
 #include <QStringList>
 
+#include <deque>
+#include <memory>
+#include <optional>
+
+class ErrorReport;
 class SReportListener;
 
 /// The way to the instrument for every screen. It stamps each task with an identifier and brings exactly one
 /// outcome back to the task's listener: the answer, or an error report. Only a task without a time-out whose
 /// answer is lost on a living link gets none.
+///
+/// It also keeps every measurement under the settings that the screens chose. The instrument holds one set
+/// of measuring settings, and every screen measures under the set that the instrument last accepted from
+/// it; the manager remembers that set and the connection it was accepted on. An instrument that restarted
+/// comes back with its own defaults on a new connection, which the screens are not told of. So a measuring
+/// task (Eri, Lab, Resistance, Sp) that would be the first on a new connection waits while the remembered
+/// settings go out again, and follows once the instrument has accepted them. If it refuses them, or they
+/// time out, the measuring task's listener gets that error under the task's own identifier and the task is
+/// not sent; the next measuring task sends the settings again first.
 class STaskManager : public QObject, public Singleton<STaskManager>
 {
     Q_OBJECT
@@ -42,7 +57,21 @@ private:
     friend Singleton;
     STaskManager() = default;
 
+    /// Settings that went out on a connection, or that the instrument accepted on it.
+    struct ConnectionSettings
+    {
+        SettingsTask task;
+        int connection = 0;
+    };
+
     int nextIdentifier();
+    void send(const Task& task);
+    bool needsSettings(const Task& task) const;
+    void hold(std::unique_ptr<Task> task);
+    void resendSettings();
+    void finishResending(const Report& report);
+    void sendHeld(std::unique_ptr<Task> task);
+    void fail(const Task& task, const ErrorReport& error);
     void startTimeout(int identifier, int milliseconds);
     void on_connected(bool connected);
     void on_report(const Report* report);
@@ -51,6 +80,11 @@ private:
     Client* m_client = nullptr;
     quint32 m_identifier = 1;                                  ///< The last one given out.
     QHash<int, SReportListener*> m_identifiersReportListeners; ///< Pending tasks; null once abandoned.
+
+    QHash<int, ConnectionSettings> m_sentSettings; ///< Settings tasks not answered yet, by identifier.
+    std::optional<ConnectionSettings> m_accepted;  ///< The settings last accepted by this instrument.
+    int m_resending = 0;                           ///< The identifier of the settings sent again, or 0.
+    std::deque<std::unique_ptr<Task>> m_held;      ///< Measuring tasks that wait for m_resending.
 };
 
 /// The model of the connected instrument. There must be a connection, as there is for every screen behind the

@@ -1,11 +1,15 @@
 #include "EriFixture.h"
 #include "link/ui/SErrorDialog.h"
 #include "session/common/SFailureDialog.h"
+#include "session/common/settings/SettingsTransfer.h"
 #include "session/eri/SEriWidget.h"
 
 #include <QListWidget>
 #include <QProgressBar>
 #include <QRandomGenerator>
+#include <QTimer>
+
+#include <functional>
 
 namespace {
 
@@ -19,8 +23,9 @@ int enduranceSteps()
 } // namespace
 
 // A long session in which the instrument answers with errors, the link is lost during measurements and
-// between them, and the operator answers every failure with Retry: at the end each step is stored once, in
-// its order, with its own answer.
+// between them, the instrument restarts with its defaults now and then, and the operator answers every
+// failure with Retry: at the end each step is stored once, in its order, with its own answer, and measured
+// under the session's settings (50 V, not the default 100 V).
 TEST_F(EriSessionTest, RetryThroughErrorsAndLostLinksMeasuresEveryStepOnce)
 {
     const int steps = enduranceSteps();
@@ -31,39 +36,60 @@ TEST_F(EriSessionTest, RetryThroughErrorsAndLostLinksMeasuresEveryStepOnce)
         units.append(example.mid(0, steps - units.size()));
     SEriData session = exampleSession();
     session.setInputEriData(units);
+    SEriDataInfo info = session.eriDataInfo();
+    SEriSettings settings = info.eriSettings();
+    settings.setOutputVoltage(50000); // mV
+    info.setEriSettings(settings);
+    session.setEriDataInfo(info);
+    ASSERT_TRUE(link->sendSettings(toSettingsTask(settings)));
 
     // Seeded, so that a failing run can be repeated.
     QRandomGenerator random(20260601);
-    Simulator& simulator = link->simulator();
     int orderedErrors = 0;
     int orderedDrops = 0;
     int pulledCables = 0;
-    QObject::connect(&simulator, &Simulator::s_taskReceived, [&](MessageType type, int) {
-        if (type != MessageType::Eri)
-            return;
-        switch (random.bounded(8)) {
-        case 0:
-            simulator.orderFailure(Failure::ErrorReport, MessageType::Eri);
-            ++orderedErrors;
-            break;
-        case 1:
-            simulator.orderFailure(Failure::DropLink, MessageType::Eri);
-            ++orderedDrops;
-            break;
-        case 2:
-            simulator.orderFailure(Failure::Fragments, MessageType::Eri);
-            break;
-        default:
-            break;
-        }
-    });
-    // A cable pulled just after an answer went out: between two steps, or as the next one is sent.
-    QObject::connect(&simulator, &Simulator::s_replied, [&](MessageType type, int) {
-        if (type == MessageType::Eri && random.bounded(16) == 0) {
-            ++pulledCables;
-            QMetaObject::invokeMethod(&simulator, &Simulator::dropLinks, Qt::QueuedConnection);
-        }
-    });
+    int restarts = 0;
+    // A restarted instrument is a new simulator, which gets the same orders.
+    std::function<void()> attach = [&] {
+        Simulator& simulator = link->simulator();
+        QObject::connect(&simulator, &Simulator::s_taskReceived, [&](MessageType type, int) {
+            if (type != MessageType::Eri)
+                return;
+            switch (random.bounded(8)) {
+            case 0:
+                simulator.orderFailure(Failure::ErrorReport, MessageType::Eri);
+                ++orderedErrors;
+                break;
+            case 1:
+                simulator.orderFailure(Failure::DropLink, MessageType::Eri);
+                ++orderedDrops;
+                break;
+            case 2:
+                simulator.orderFailure(Failure::Fragments, MessageType::Eri);
+                break;
+            default:
+                break;
+            }
+        });
+        // A cable pulled, or the instrument restarted, just after an answer went out: between two steps, or
+        // as the next one is sent.
+        QObject::connect(&simulator, &Simulator::s_replied, [&](MessageType type, int) {
+            if (type != MessageType::Eri)
+                return;
+            const int draw = random.bounded(64);
+            if (draw < 4) {
+                ++pulledCables;
+                QMetaObject::invokeMethod(&simulator, &Simulator::dropLinks, Qt::QueuedConnection);
+            } else if (draw == 4) {
+                ++restarts;
+                QTimer::singleShot(0, [&] {
+                    ASSERT_TRUE(link->restartInstrument());
+                    attach();
+                });
+            }
+        });
+    };
+    attach();
 
     int failures = 0;
     user.alwaysAnswer<SErrorDialog>([](SErrorDialog& dialog) { click(dialog, "m_okPushButton"); });
@@ -86,6 +112,9 @@ TEST_F(EriSessionTest, RetryThroughErrorsAndLostLinksMeasuresEveryStepOnce)
         ASSERT_TRUE(unit.output());
         ASSERT_EQ(unit.outputEriDataUnit().rawOutputEriDataUnit().channelsInputVoltagePulseSamples().keys(),
                   unit.inputEriDataUnit().cgmnx().keys());
+        ASSERT_NEAR(unit.outputEriDataUnit().processedOutputEriDataUnit().averageOutputVoltagePulseSample(),
+                    50000, 500)
+            << "measured under the session's settings";
     }
     EXPECT_EQ(child<QListWidget>(widget, "m_listWidget").count(), steps);
     EXPECT_EQ(child<QProgressBar>(widget, "m_progressBar").value(), steps);
@@ -95,6 +124,7 @@ TEST_F(EriSessionTest, RetryThroughErrorsAndLostLinksMeasuresEveryStepOnce)
     EXPECT_GT(orderedErrors, 0);
     EXPECT_GT(orderedDrops, 0);
     EXPECT_GT(pulledCables, 0);
-    std::printf("%d steps: %d errors and %d lost links ordered, %d cables pulled, %d retries\n", steps,
-                orderedErrors, orderedDrops, pulledCables, failures);
+    EXPECT_GT(restarts, 0);
+    std::printf("%d steps: %d errors and %d lost links ordered, %d cables pulled, %d restarts, %d retries\n",
+                steps, orderedErrors, orderedDrops, pulledCables, restarts, failures);
 }

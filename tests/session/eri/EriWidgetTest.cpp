@@ -3,6 +3,7 @@
 #include "link/protocol/STaskManager.h"
 #include "link/ui/SErrorDialog.h"
 #include "session/common/SFailureDialog.h"
+#include "session/common/settings/SettingsTransfer.h"
 #include "session/eri/SEriWidget.h"
 #include "widgets/DataTableWidget.h"
 
@@ -11,6 +12,7 @@
 #include <QProgressBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 #include <cfloat>
 #include <cmath>
@@ -198,6 +200,90 @@ TEST_F(EriSessionTest, GoesOnAfterTheLinkWasLostAsTheOperatorChooses)
         }
     }
 }
+
+namespace {
+
+struct LostLinkCase
+{
+    const char* name;
+    bool restart;        ///< The instrument comes back with its defaults; otherwise only the cable was out.
+    bool refuseSettings; ///< It refuses the settings once when they are sent again.
+};
+
+class EriAfterALostLink : public EriSessionTest, public testing::WithParamInterface<LostLinkCase>
+{
+};
+
+} // namespace
+
+// The session runs at 50 V, which is not the instrument's default: after the link came back and Retry,
+// every step is still measured at 50 V, because the settings reach the instrument before the next step.
+TEST_P(EriAfterALostLink, EveryStepIsMeasuredUnderTheSessionsSettings)
+{
+    const LostLinkCase& param = GetParam();
+    SEriData session = exampleSession(8);
+    SEriDataInfo info = session.eriDataInfo();
+    SEriSettings settings = info.eriSettings();
+    settings.setOutputVoltage(50000); // mV
+    info.setEriSettings(settings);
+    session.setEriDataInfo(info);
+    ASSERT_TRUE(link->sendSettings(toSettingsTask(settings)));
+
+    int answers = 0;
+    QObject::connect(&link->simulator(), &Simulator::s_replied, [&](MessageType type, int) {
+        if (type != MessageType::Eri || ++answers != 3)
+            return;
+        QTimer::singleShot(0, [&] {
+            if (param.restart)
+                ASSERT_TRUE(link->restartInstrument());
+            else
+                link->simulator().dropLinks();
+            if (param.refuseSettings)
+                link->simulator().orderFailure(Failure::ErrorReport, MessageType::Settings);
+        });
+    });
+    int failures = 0;
+    user.alwaysAnswer<SErrorDialog>([](SErrorDialog& dialog) { click(dialog, "m_okPushButton"); });
+    user.alwaysAnswer<SFailureDialog>([&failures](SFailureDialog& dialog) {
+        ++failures;
+        click(dialog, "m_retryPushButton");
+    });
+    user.expectMessage(completion, QMessageBox::No);
+    SEriWidget widget(session);
+    widget.show();
+    click(widget, "m_startPushButton");
+    ASSERT_TRUE(waitUntil([&] { return user.isDone() && isIdle(widget); }));
+
+    const SEriData& data = widget.eriData();
+    EXPECT_EQ(inputs(data.outputEriData()), inputs(session.inputEriData()));
+    for (const SEriDataUnit& unit : data.outputEriData()) {
+        EXPECT_NEAR(unit.outputEriDataUnit().processedOutputEriDataUnit().averageOutputVoltagePulseSample(),
+                    50000, 500);
+    }
+    EXPECT_EQ(link->connections(), 2);
+    const QList<MessageType> sent = link->receivedOnLastConnection();
+    const int resent = param.refuseSettings ? 2 : 1;
+    ASSERT_GT(sent.size(), resent);
+    QList<MessageType> expected(resent == 2 ? QList<MessageType>{MessageType::Settings, MessageType::Settings}
+                                            : QList<MessageType>{MessageType::Settings});
+    expected << MessageType::Eri;
+    EXPECT_EQ(sent.mid(0, resent + 1), expected) << "no step before the settings were accepted";
+    EXPECT_EQ(sent.count(MessageType::Settings), resent);
+    EXPECT_GE(failures, param.refuseSettings ? 2 : 1);
+    const QList<ErrorRecord>& errors = data.eriDataInfo().errorRecords();
+    EXPECT_EQ(errors.size(), failures);
+    if (param.refuseSettings) {
+        EXPECT_EQ(errors.last().first, Simulator::orderedErrorText) << "the instrument's own words";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, EriAfterALostLink,
+                         testing::Values(LostLinkCase{"RestartedInstrument", true, false},
+                                         LostLinkCase{"PulledCable", false, false},
+                                         LostLinkCase{"RefusedSettings", true, true}),
+                         [](const testing::TestParamInfo<LostLinkCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(EriSessionTest, CancelBetweenTwoStepsSendsNoFurtherStep)
 {

@@ -59,6 +59,25 @@ TEST_F(ElectrodeTest, MeasuresTheCheckedElectrodesAndShowsThemInKiloohms)
     EXPECT_TRUE(lastElectrodeTestResistances().isEmpty()) << "the results count once the screen closes";
 }
 
+// The instrument restarted with its defaults: the test after it waits for the settings chosen before.
+TEST_F(ElectrodeTest, AfterARestartedInstrumentTheSettingsGoOutBeforeTheFirstElectrode)
+{
+    SettingsTask settings = link().settings();
+    settings.setOutputVoltage(50000); // mV; the default is 100 V
+    ASSERT_TRUE(link().sendSettings(settings));
+    runTest();
+    ASSERT_NO_FATAL_FAILURE(restartInstrument());
+    runTest(); // finds the link gone, and makes it anew
+    runTest();
+
+    const QList<MessageType> sent = link().receivedOnLastConnection();
+    ASSERT_FALSE(sent.isEmpty());
+    EXPECT_EQ(sent.first(), MessageType::Settings);
+    EXPECT_EQ(sent.count(MessageType::Settings), 1);
+    EXPECT_EQ(sent.count(MessageType::Resistance), 34) << "the 32 electrodes of the cable and the remote two";
+    EXPECT_EQ(link().settings().outputVoltage(), 50000);
+}
+
 TEST_F(ElectrodeTest, ClosingKeepsTheResultsOfTheCheckedElectrodesOnly)
 {
     runTest();

@@ -154,6 +154,47 @@ TEST_F(WlMeasuring, AnErrorIsRecordedAndTheDepthKeepsWhatWasMeasured)
     EXPECT_TRUE(acceptable()) << "a depth with a bad electrode can still be kept";
 }
 
+// A restarted instrument comes back with its defaults; the depth measured after it is under the session's
+// settings all the same, which reach the instrument before its first task.
+TEST_F(WlMeasuring, ADepthAfterARestartedInstrumentIsMeasuredUnderTheSessionsSettings)
+{
+    SWlDataInfo info = data.wlDataInfo();
+    SEriSettings settings = info.eriSettings();
+    settings.setPulseSamples(12);
+    settings.setSelfPotentialSamples(12);
+    info.setEriSettings(settings);
+    data.setWlDataInfo(info);
+    widget = std::make_unique<SWlWidget>(data);
+    widget->show();
+    ASSERT_TRUE(link().sendSettings(toSettingsTask(settings)));
+    measure();
+    ASSERT_NO_FATAL_FAILURE(restartInstrument());
+
+    user.expectMessage("Measure this depth again?", QMessageBox::Yes);
+    user.expectClick<SErrorDialog>();
+    click(*widget, "m_measurePushButton");
+    ASSERT_TRUE(
+        waitUntil([&] { return user.isDone() && child(*widget, "m_measurePushButton").isVisible(); }));
+    if (widget->workingUnit().isOutput())
+        user.expectMessage("Measure this depth again?", QMessageBox::Yes);
+    measure();
+
+    const SWlDataUnit& working = widget->workingUnit();
+    ASSERT_EQ(working.outputEriData().size(), data.inputWlData().first().inputEriData().size());
+    for (const SEriDataUnit& unit : working.outputEriData())
+        EXPECT_EQ(unit.outputEriDataUnit().rawOutputEriDataUnit().pulseSamples(), 12);
+    ASSERT_FALSE(working.outputSpData().isEmpty());
+    for (const SSpDataUnit& unit : working.outputSpData()) {
+        for (const SOutputSpDataSubUnit& channel : unit.outputSpDataUnit().channelsOutputSpDataSubUnits())
+            EXPECT_EQ(channel.inputVoltageSamples().size(), 12);
+    }
+    const QList<MessageType> sent = link().receivedOnLastConnection();
+    ASSERT_EQ(sent.size(), 1 + planned());
+    EXPECT_EQ(sent.first(), MessageType::Settings);
+    EXPECT_EQ(sent.count(MessageType::Settings), 1);
+    EXPECT_EQ(link().connections(), 2);
+}
+
 TEST_F(WlMeasuring, CancelStopsTheDepthAndAHeldWidgetSendsNothingNew)
 {
     simulator->orderFailure(Failure::NoReply, MessageType::Eri);
