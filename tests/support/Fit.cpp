@@ -1,0 +1,117 @@
+#include "support/Fit.h"
+
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QTabBar>
+
+namespace {
+
+bool isInputControl(const QWidget& widget)
+{
+    if (qobject_cast<const QScrollBar*>(&widget))
+        return false;
+    return qobject_cast<const QAbstractButton*>(&widget) || qobject_cast<const QLineEdit*>(&widget) ||
+           qobject_cast<const QAbstractSpinBox*>(&widget) || qobject_cast<const QComboBox*>(&widget) ||
+           qobject_cast<const QAbstractSlider*>(&widget) || qobject_cast<const QTabBar*>(&widget);
+}
+
+/// A line edit of a combo box, the scroll buttons of a tab bar: parts of a control, judged with it.
+bool isPartOfControl(const QWidget& widget, const QWidget& window)
+{
+    for (const QWidget* above = widget.parentWidget(); above && above != &window;
+         above = above->parentWidget()) {
+        if (isInputControl(*above))
+            return true;
+    }
+    return false;
+}
+
+bool isScrollAreaViewport(const QWidget& widget)
+{
+    const auto* area = qobject_cast<const QAbstractScrollArea*>(widget.parentWidget());
+    return area && area->viewport() == &widget;
+}
+
+QString describe(const QWidget& control, const QWidget& window, const QString& fault)
+{
+    const QRect geometry(control.mapTo(&window, QPoint()), control.size());
+    return QString("%1 (%2) at %3,%4 %5x%6: %7")
+        .arg(control.objectName().isEmpty() ? QString("unnamed") : control.objectName(),
+             control.metaObject()->className())
+        .arg(geometry.x())
+        .arg(geometry.y())
+        .arg(geometry.width())
+        .arg(geometry.height())
+        .arg(fault);
+}
+
+/// A sibling above `widget` in the stacking order that hides part of `rect`, in the parent's coordinates.
+const QWidget* coveringSibling(const QWidget& widget, const QRect& rect)
+{
+    const QObjectList& siblings = widget.parentWidget()->children();
+    for (int i = siblings.indexOf(const_cast<QWidget*>(&widget)) + 1; i < siblings.size(); ++i) {
+        const auto* sibling = qobject_cast<const QWidget*>(siblings[i]);
+        if (sibling && !sibling->isWindow() && sibling->isVisible() && sibling->geometry().intersects(rect))
+            return sibling;
+    }
+    return nullptr;
+}
+
+/// Why the control cannot be reached or read whole, or nothing.
+QString fault(const QWidget& control, const QWidget& window, const QRect& visible)
+{
+    const QSize least = control.minimumSizeHint();
+    if (control.height() < least.height())
+        return QString("squeezed to a height below %1").arg(least.height());
+    const auto* button = qobject_cast<const QAbstractButton*>(&control);
+    if (button && !button->text().isEmpty() && control.width() < least.width())
+        return QString("its text is cut: narrower than %1").arg(least.width());
+
+    // Walk up to the window, keeping the part that must be seen whole in each parent's coordinates.
+    QRect rect = control.rect();
+    const QWidget* widget = &control;
+    while (widget != &window) {
+        const QWidget* parent = widget->parentWidget();
+        rect.translate(widget->pos());
+        if (const QWidget* sibling = coveringSibling(*widget, rect)) {
+            return QString("covered by %1 (%2)")
+                .arg(sibling->objectName(), sibling->metaObject()->className());
+        }
+        if (isScrollAreaViewport(*parent)) {
+            // Scrolling brings any part of the area's content into view, if the viewport can hold it.
+            if (rect.width() > parent->width() || rect.height() > parent->height())
+                return QString("larger than its scroll area's view of %1x%2")
+                    .arg(parent->width())
+                    .arg(parent->height());
+            rect = parent->rect();
+        } else if (!parent->rect().contains(rect)) {
+            return QString("cut by %1 (%2)").arg(parent->objectName(), parent->metaObject()->className());
+        }
+        widget = parent;
+    }
+    if (!visible.contains(rect))
+        return "outside the window's visible area";
+    return {};
+}
+
+} // namespace
+
+QStringList controlsOutOfReach(const QWidget& window, const QSize& area)
+{
+    const QRect visible = area.isValid() ? window.rect().intersected(QRect(QPoint(), area)) : window.rect();
+    QStringList found;
+    for (const QWidget* control : window.findChildren<QWidget*>()) {
+        if (!control->isVisible() || control->window() != &window || !isInputControl(*control) ||
+            isPartOfControl(*control, window))
+            continue;
+        const QString why = fault(*control, window, visible);
+        if (!why.isEmpty())
+            found.append(describe(*control, window, why));
+    }
+    return found;
+}
