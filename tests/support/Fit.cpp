@@ -15,6 +15,8 @@ bool isInputControl(const QWidget& widget)
 {
     if (qobject_cast<const QScrollBar*>(&widget))
         return false;
+    if (const auto* tabs = qobject_cast<const QTabBar*>(&widget))
+        return tabs->count() > 0;
     return qobject_cast<const QAbstractButton*>(&widget) || qobject_cast<const QLineEdit*>(&widget) ||
            qobject_cast<const QAbstractSpinBox*>(&widget) || qobject_cast<const QComboBox*>(&widget) ||
            qobject_cast<const QAbstractSlider*>(&widget) || qobject_cast<const QTabBar*>(&widget);
