@@ -215,10 +215,14 @@ private:
         const QWindow* handle = m_window->windowHandle();
         const QMargins frame = handle && m_window->isVisible() ? handle->frameMargins() : QMargins();
         const QScreen* screen = m_window->screen();
-        const QSize least =
-            screen ? fittingMinimumSize(screen->availableGeometry().size(), frame) : smallestScreenSize();
-        if (m_window->minimumSize() != least)
-            m_window->setMinimumSize(least);
+        const QSize available = screen ? screen->availableGeometry().size() : smallestScreenSize();
+        // Only a change of screen or frame moves the minimum, never the window's own moving and resizing.
+        if (available == m_available && frame == m_frame)
+            return;
+        m_available = available;
+        m_frame = frame;
+        const QSize least = fittingMinimumSize(available, frame);
+        m_window->setMinimumSize(least);
         // Maximised once, as the operator may make the window smaller afterwards.
         if (least != smallestScreenSize() && !m_maximised) {
             m_maximised = true;
@@ -231,6 +235,8 @@ private:
     }
 
     QWidget* m_window;
+    QSize m_available;
+    QMargins m_frame;
     bool m_maximised = false;
 };
 
