@@ -1,5 +1,4 @@
 #include "InstrumentJourney.h"
-#include "core/Language.h"
 #include "link/ui/SSessionMenuCentralWidget.h"
 #include "processing/ui/Projects.h"
 #include "processing/ui/project/PDataThreadDialog.h"
@@ -14,7 +13,6 @@
 #include "support/Fit.h"
 #include "support/Sandbox.h"
 #include "update/MSoftwareWizardCentralWidget.h"
-#include "widgets/Style.h"
 #include "widgets/dialogs/HelpDialog.h"
 
 #include <QApplication>
@@ -24,7 +22,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QTabWidget>
-#include <QTranslator>
 
 #include <algorithm>
 #include <functional>
@@ -576,43 +573,6 @@ INSTANTIATE_TEST_SUITE_P(EveryRoute, RoutesJourney, testing::ValuesIn(routes()),
 
 namespace {
 
-// The smallest field screen: a 1024 x 600 display whose task bar leaves a work area of 1024 x 570, and the
-// window frame's title bar.
-constexpr QSize fieldWorkArea(1024, 570);
-const QMargins fieldFrame(0, 30, 0, 0);
-constexpr QSize fieldClientArea(1024, 540);
-
-/// Sizes a window as the program's rule does on that screen, which maximises it there.
-void putOnFieldScreen(QWidget& window)
-{
-    settle(); // the window system's own answer to the window being shown
-    window.setWindowState(Qt::WindowNoState);
-    window.setMinimumSize(fittingMinimumSize(fieldWorkArea, fieldFrame));
-    window.resize(fieldClientArea);
-    settle();
-}
-
-/// Installs the language's catalogues before the window is built, and takes them away after.
-class LanguageChosen
-{
-public:
-    explicit LanguageChosen(int index)
-    {
-        setLanguageIndex(index);
-        installTranslators();
-    }
-
-    ~LanguageChosen()
-    {
-        for (QTranslator* translator : qApp->findChildren<QTranslator*>()) {
-            QCoreApplication::removeTranslator(translator);
-            delete translator;
-        }
-        setLanguageIndex(englishLanguageIndex);
-        installTranslators();
-    }
-};
-
 /// Runs `look` once for every combination of tab pages shown under `root`.
 void onEveryPage(QWidget& root, const std::function<void()>& look)
 {
@@ -638,8 +598,6 @@ void onEveryPage(QWidget& root, const std::function<void()>& look)
         settle();
     }
 }
-
-const char* const languageNames[] = {"English", "Russian", "Spanish"};
 
 class FitJourney : public LanguageChosen,
                    public RouteWalk,
@@ -684,5 +642,5 @@ INSTANTIATE_TEST_SUITE_P(EveryRoute, FitJourney,
                          testing::Combine(testing::ValuesIn(routes()), testing::Values(0, 1, 2)),
                          [](const testing::TestParamInfo<std::tuple<Route, int>>& info) {
                              return std::string(std::get<0>(info.param).name) + "_" +
-                                    languageNames[std::get<1>(info.param)];
+                                    languageName(std::get<1>(info.param));
                          });

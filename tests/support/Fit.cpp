@@ -1,13 +1,20 @@
 #include "support/Fit.h"
 
+#include "core/Language.h"
+#include "support/Gui.h"
+#include "widgets/Style.h"
+
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QSizeGrip>
 #include <QTabBar>
+#include <QTranslator>
 
 namespace {
 
@@ -58,7 +65,9 @@ const QWidget* coveringSibling(const QWidget& widget, const QRect& rect)
     const QObjectList& siblings = widget.parentWidget()->children();
     for (int i = siblings.indexOf(const_cast<QWidget*>(&widget)) + 1; i < siblings.size(); ++i) {
         const auto* sibling = qobject_cast<const QWidget*>(siblings[i]);
-        if (sibling && !sibling->isWindow() && sibling->isVisible() && sibling->geometry().intersects(rect))
+        // A size grip lies over the corner by design.
+        if (sibling && !sibling->isWindow() && sibling->isVisible() &&
+            !qobject_cast<const QSizeGrip*>(sibling) && sibling->geometry().intersects(rect))
             return sibling;
     }
     return nullptr;
@@ -67,10 +76,13 @@ const QWidget* coveringSibling(const QWidget& widget, const QRect& rect)
 /// Why the control cannot be reached or read whole, or nothing.
 QString fault(const QWidget& control, const QWidget& window, const QRect& visible)
 {
-    const QSize least = control.minimumSizeHint();
+    // A button of an icon alone reads as long as the icon is whole; any other control needs its least size.
+    const auto* button = qobject_cast<const QAbstractButton*>(&control);
+    const QSize least = button && button->text().isEmpty() && !button->icon().isNull()
+                            ? button->iconSize()
+                            : control.minimumSizeHint();
     if (control.height() < least.height())
         return QString("squeezed to a height below %1").arg(least.height());
-    const auto* button = qobject_cast<const QAbstractButton*>(&control);
     if (button && !button->text().isEmpty() && control.width() < least.width())
         return QString("its text is cut: narrower than %1").arg(least.width());
 
@@ -114,6 +126,64 @@ QStringList controlsOutOfReach(const QWidget& window, const QSize& area)
         const QString why = fault(*control, window, visible);
         if (!why.isEmpty())
             found.append(describe(*control, window, why));
+    }
+    return found;
+}
+
+namespace {
+
+// The work area of the smallest field screen, and the window frame's title bar.
+constexpr QSize fieldWorkArea(1024, 570);
+constexpr QMargins fieldFrame(0, 30, 0, 0);
+
+} // namespace
+
+void putOnFieldScreen(QWidget& window)
+{
+    settle(); // the window system's own answer to the window being shown
+    window.setWindowState(Qt::WindowNoState);
+    window.setMinimumSize(fittingMinimumSize(fieldWorkArea, fieldFrame));
+    window.resize(fieldClientArea);
+    settle();
+}
+
+LanguageChosen::LanguageChosen(int index)
+{
+    setLanguageIndex(index);
+    installTranslators();
+}
+
+LanguageChosen::~LanguageChosen()
+{
+    for (QTranslator* translator : QCoreApplication::instance()->findChildren<QTranslator*>()) {
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+    }
+    setLanguageIndex(englishLanguageIndex);
+    installTranslators();
+}
+
+const char* languageName(int index)
+{
+    static const char* const names[] = {"English", "Russian", "Spanish"};
+    return index >= 0 && index < 3 ? names[index] : "Unknown";
+}
+
+QStringList outOfReachInEachLanguage(const std::function<std::unique_ptr<QWidget>()>& make)
+{
+    QStringList found;
+    for (const int language : {englishLanguageIndex, russianLanguageIndex, spanishLanguageIndex}) {
+        const LanguageChosen chosen(language);
+        const std::unique_ptr<QWidget> window = make();
+        window->show();
+        settle();
+        // A large dialog has no dialog type: it is sized as the main window is.
+        if (window->windowType() != Qt::Dialog)
+            putOnFieldScreen(*window);
+        screenshot(*window);
+        for (const QString& line : controlsOutOfReach(*window, fieldClientArea))
+            found.append(
+                QString("%1, %2: %3").arg(languageName(language), window->metaObject()->className(), line));
     }
     return found;
 }

@@ -3,6 +3,9 @@
 #include <QSize>
 #include <QStringList>
 
+#include <functional>
+#include <memory>
+
 class QWidget;
 
 /// What an operator could not reach or read among the input controls of the top-level widget `window`: every
@@ -15,3 +18,28 @@ class QWidget;
 /// it lies within the scroll area's widget and the viewport can show it whole. Controls on hidden tab pages
 /// are not visible, so bring up each page and look again.
 [[nodiscard]] QStringList controlsOutOfReach(const QWidget& window, const QSize& area = {});
+
+/// The client area that the smallest field screen leaves to a maximised window: a 1024 x 600 display less a
+/// 30-pixel task bar and a 30-pixel title bar.
+constexpr QSize fieldClientArea(1024, 540);
+
+/// Sizes a shown main window or large dialog as the program's rule does on that screen, where it opens
+/// maximised: the minimum the rule gives there, and the whole client area.
+void putOnFieldScreen(QWidget& window);
+
+/// While it lives, the catalogues of the language of that index are installed: build the window after.
+class LanguageChosen
+{
+public:
+    explicit LanguageChosen(int index);
+    ~LanguageChosen();
+    LanguageChosen(const LanguageChosen&) = delete;
+    LanguageChosen& operator=(const LanguageChosen&) = delete;
+};
+
+/// English, Russian, Spanish: the name of each language index, for messages and test names.
+const char* languageName(int index);
+
+/// Builds a window with `make` in each language in turn, shows it (a large dialog as on the field screen) and
+/// lists what does not fit the field's client area, each line led by the language and the window's class.
+[[nodiscard]] QStringList outOfReachInEachLanguage(const std::function<std::unique_ptr<QWidget>()>& make);
