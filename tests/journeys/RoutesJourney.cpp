@@ -588,7 +588,8 @@ void onEveryPage(QWidget& root, const std::function<void()>& look)
     for (QTabWidget* tabs : outermost) {
         const int shown = tabs->currentIndex();
         for (int index = 0; index < tabs->count(); ++index) {
-            if (index == shown || !tabs->isTabEnabled(index))
+            // A hidden tab is one the operator cannot bring up, so its page is never seen.
+            if (index == shown || !tabs->isTabEnabled(index) || !tabs->isTabVisible(index))
                 continue;
             tabs->setCurrentIndex(index);
             settle();
@@ -618,6 +619,7 @@ public:
 
     static void expectFits(QWidget& top)
     {
+        settle(); // a screen just filled lays itself out again before the operator sees it
         QStringList found;
         onEveryPage(top, [&] { found += controlsOutOfReach(top, fieldClientArea); });
         found.removeDuplicates();
