@@ -573,33 +573,6 @@ INSTANTIATE_TEST_SUITE_P(EveryRoute, RoutesJourney, testing::ValuesIn(routes()),
 
 namespace {
 
-/// Runs `look` once for every combination of tab pages shown under `root`.
-void onEveryPage(QWidget& root, const std::function<void()>& look)
-{
-    QList<QTabWidget*> outermost;
-    for (QTabWidget* tabs : root.findChildren<QTabWidget*>()) {
-        bool nested = false;
-        for (QWidget* above = tabs->parentWidget(); above && above != &root; above = above->parentWidget())
-            nested = nested || qobject_cast<QTabWidget*>(above);
-        if (!nested && tabs->isVisible())
-            outermost.append(tabs);
-    }
-    look();
-    for (QTabWidget* tabs : outermost) {
-        const int shown = tabs->currentIndex();
-        for (int index = 0; index < tabs->count(); ++index) {
-            // A hidden tab is one the operator cannot bring up, so its page is never seen.
-            if (index == shown || !tabs->isTabEnabled(index) || !tabs->isTabVisible(index))
-                continue;
-            tabs->setCurrentIndex(index);
-            settle();
-            onEveryPage(*tabs->widget(index), look);
-        }
-        tabs->setCurrentIndex(shown);
-        settle();
-    }
-}
-
 class FitJourney : public LanguageChosen,
                    public RouteWalk,
                    public testing::WithParamInterface<std::tuple<Route, int>>

@@ -14,6 +14,7 @@
 #include <QScrollBar>
 #include <QSizeGrip>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QTranslator>
 
 namespace {
@@ -138,6 +139,32 @@ constexpr QMargins fieldFrame(0, 30, 0, 0);
 
 } // namespace
 
+void onEveryPage(QWidget& root, const std::function<void()>& look)
+{
+    QList<QTabWidget*> outermost;
+    for (QTabWidget* tabs : root.findChildren<QTabWidget*>()) {
+        bool nested = false;
+        for (QWidget* above = tabs->parentWidget(); above && above != &root; above = above->parentWidget())
+            nested = nested || qobject_cast<QTabWidget*>(above);
+        if (!nested && tabs->isVisible())
+            outermost.append(tabs);
+    }
+    look();
+    for (QTabWidget* tabs : outermost) {
+        const int shown = tabs->currentIndex();
+        for (int index = 0; index < tabs->count(); ++index) {
+            // A hidden tab is one the operator cannot bring up, so its page is never seen.
+            if (index == shown || !tabs->isTabEnabled(index) || !tabs->isTabVisible(index))
+                continue;
+            tabs->setCurrentIndex(index);
+            settle();
+            onEveryPage(*tabs->widget(index), look);
+        }
+        tabs->setCurrentIndex(shown);
+        settle();
+    }
+}
+
 void putOnFieldScreen(QWidget& window)
 {
     settle(); // the window system's own answer to the window being shown
@@ -181,7 +208,10 @@ QStringList outOfReachInEachLanguage(const std::function<std::unique_ptr<QWidget
         if (window->windowType() != Qt::Dialog)
             putOnFieldScreen(*window);
         screenshot(*window);
-        for (const QString& line : controlsOutOfReach(*window, fieldClientArea))
+        QStringList lines;
+        onEveryPage(*window, [&] { lines += controlsOutOfReach(*window, fieldClientArea); });
+        lines.removeDuplicates();
+        for (const QString& line : lines)
             found.append(
                 QString("%1, %2: %3").arg(languageName(language), window->metaObject()->className(), line));
     }

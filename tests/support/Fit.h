@@ -19,6 +19,10 @@ class QWidget;
 /// are not visible, so bring up each page and look again.
 [[nodiscard]] QStringList controlsOutOfReach(const QWidget& window, const QSize& area = {});
 
+/// Runs `look` once for every combination of tab pages under `root` that an operator can bring up: the
+/// pages shown now, then each other enabled and visible tab in turn, nested tabs included.
+void onEveryPage(QWidget& root, const std::function<void()>& look);
+
 /// The client area that the smallest field screen leaves to a maximised window: a 1024 x 600 display less a
 /// 30-pixel task bar and a 30-pixel title bar.
 constexpr QSize fieldClientArea(1024, 540);
@@ -41,5 +45,6 @@ public:
 const char* languageName(int index);
 
 /// Builds a window with `make` in each language in turn, shows it (a large dialog as on the field screen) and
-/// lists what does not fit the field's client area, each line led by the language and the window's class.
+/// lists what does not fit the field's client area on any of its tab pages, each line led by the language and
+/// the window's class.
 [[nodiscard]] QStringList outOfReachInEachLanguage(const std::function<std::unique_ptr<QWidget>()>& make);
