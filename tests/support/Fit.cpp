@@ -27,7 +27,7 @@ bool isInputControl(const QWidget& widget)
         return tabs->count() > 0;
     return qobject_cast<const QAbstractButton*>(&widget) || qobject_cast<const QLineEdit*>(&widget) ||
            qobject_cast<const QAbstractSpinBox*>(&widget) || qobject_cast<const QComboBox*>(&widget) ||
-           qobject_cast<const QAbstractSlider*>(&widget) || qobject_cast<const QTabBar*>(&widget);
+           qobject_cast<const QAbstractSlider*>(&widget);
 }
 
 /// A line edit of a combo box, the scroll buttons of a tab bar: parts of a control, judged with it.
@@ -174,19 +174,30 @@ void putOnFieldScreen(QWidget& window)
     settle();
 }
 
-LanguageChosen::LanguageChosen(int index)
+namespace {
+
+void removeTranslators()
 {
+    for (QTranslator* translator : QCoreApplication::instance()->findChildren<QTranslator*>()) {
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+    }
+}
+
+} // namespace
+
+LanguageChosen::LanguageChosen(int index)
+    : m_former(languageIndex())
+{
+    removeTranslators();
     setLanguageIndex(index);
     installTranslators();
 }
 
 LanguageChosen::~LanguageChosen()
 {
-    for (QTranslator* translator : QCoreApplication::instance()->findChildren<QTranslator*>()) {
-        QCoreApplication::removeTranslator(translator);
-        delete translator;
-    }
-    setLanguageIndex(englishLanguageIndex);
+    removeTranslators();
+    setLanguageIndex(m_former);
     installTranslators();
 }
 

@@ -31,7 +31,8 @@ constexpr QSize fieldClientArea(1024, 540);
 /// maximised: the minimum the rule gives there, and the whole client area.
 void putOnFieldScreen(QWidget& window);
 
-/// While it lives, the catalogues of the language of that index are installed: build the window after.
+/// While it lives, the catalogues of the language of that index are installed, in place of those before it:
+/// build the window after.
 class LanguageChosen
 {
 public:
@@ -39,6 +40,9 @@ public:
     ~LanguageChosen();
     LanguageChosen(const LanguageChosen&) = delete;
     LanguageChosen& operator=(const LanguageChosen&) = delete;
+
+private:
+    int m_former;
 };
 
 /// English, Russian, Spanish: the name of each language index, for messages and test names.
