@@ -10,10 +10,12 @@
 #include <QListWidgetItem>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTextBrowser>
+#include <QWindow>
 
 namespace {
 
@@ -182,12 +184,83 @@ void setUpFixedDialog(QWidget* dialog)
     dialog->setFixedSize(dialog->sizeHint());
 }
 
+namespace {
+
+/// Keeps a window's minimum size within what its screen leaves to it. The window manager tells the frame only
+/// once the window is on the screen, so the size is looked at again when the window is shown and moved, until
+/// the frame is known.
+class ScreenFit : public QObject
+{
+public:
+    explicit ScreenFit(QWidget* window)
+        : QObject(window)
+        , m_window(window)
+    {
+        window->installEventFilter(this);
+        fit();
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_window && (event->type() == QEvent::Show || event->type() == QEvent::Move ||
+                                    event->type() == QEvent::Resize))
+            fit();
+        return false;
+    }
+
+private:
+    void fit()
+    {
+        const QWindow* handle = m_window->windowHandle();
+        const QMargins frame = handle && m_window->isVisible() ? handle->frameMargins() : QMargins();
+        const QScreen* screen = m_window->screen();
+        const QSize available = screen ? screen->availableGeometry().size() : smallestScreenSize();
+        // Only a change of screen or frame moves the minimum, never the window's own moving and resizing.
+        if (available == m_available && frame == m_frame)
+            return;
+        m_available = available;
+        m_frame = frame;
+        const QSize least = fittingMinimumSize(available, frame);
+        m_window->setMinimumSize(least);
+        // Maximised once, as the operator may make the window smaller afterwards.
+        if (least != smallestScreenSize() && !m_maximised) {
+            m_maximised = true;
+            m_window->setWindowState(m_window->windowState() | Qt::WindowMaximized);
+        }
+        if (!frame.isNull()) {
+            m_window->removeEventFilter(this);
+            deleteLater();
+        }
+    }
+
+    QWidget* m_window;
+    QSize m_available;
+    QMargins m_frame;
+    bool m_maximised = false;
+};
+
+} // namespace
+
+QSize smallestScreenSize()
+{
+    return smallestScreen;
+}
+
+QSize fittingMinimumSize(const QSize& available, const QMargins& frame)
+{
+    const QSize client(available.width() - frame.left() - frame.right(),
+                       available.height() - frame.top() - frame.bottom());
+    return smallestScreen.boundedTo(client).expandedTo(QSize(0, 0));
+}
+
 void setUpMainWindowSize(QWidget* window)
 {
     Q_CHECK_PTR(window);
     window->setMinimumSize(smallestScreen);
     if (isHiddenMode())
         window->setWindowState(Qt::WindowMaximized);
+    new ScreenFit(window);
 }
 
 void setUpLargeDialog(QWidget* dialog)

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QColor>
+#include <QMargins>
+#include <QSize>
 #include <QString>
 
 class QAbstractItemView;
@@ -46,6 +48,15 @@ void setUpMessageBox(QWidget* dialog);
 /// Fixes the size at the present size hint, so call it once the dialog is filled.
 void setUpFixedDialog(QWidget* dialog);
 
+/// The size that every screen and large dialog is made for: 1024 x 600.
+QSize smallestScreenSize();
+
+/// That size, lowered to the client area that a screen's `available` area leaves once the window `frame` is
+/// counted.
+QSize fittingMinimumSize(const QSize& available, const QMargins& frame);
+
+/// Minimum size `smallestScreenSize`, lowered to what the window's screen leaves once its frame is counted.
+/// On a screen that small, and in hidden mode, the window opens maximised.
 void setUpMainWindowSize(QWidget* window);
 
 /// Leaves no dialog type in the window flags: a dialog with a parent would be embedded in it, so give it

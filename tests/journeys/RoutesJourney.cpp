@@ -10,6 +10,7 @@
 #include "session/profiles/SCrpConfigurationPlotDialog.h"
 #include "session/wl/SWlSessionCentralWidget.h"
 #include "session/wl/SWlSessionWizardCentralWidget.h"
+#include "support/Fit.h"
 #include "support/Sandbox.h"
 #include "update/MSoftwareWizardCentralWidget.h"
 #include "widgets/dialogs/HelpDialog.h"
@@ -27,7 +28,7 @@
 
 // Every way from one screen to the next and back. Whatever the route, the window then holds the current
 // screen alone; the screens behind it on its path are parked (alive, hidden, without a parent), and every
-// other screen is gone.
+// other screen is gone. Walked once more at the smallest window, each screen and dialog must fit it.
 
 namespace {
 
@@ -39,10 +40,10 @@ const QString DMenu = "DDesignMenuCentralWidget";
 const QString PMenu = "PProcessingMenuCentralWidget";
 const QStringList Instrument = {W, Search, Connect, Menu};
 
-class RoutesJourney;
+class RouteWalk;
 struct Route;
 void PrintTo(const Route& route, std::ostream* out);
-using Step = std::function<void(RoutesJourney&)>;
+using Step = std::function<void(RouteWalk&)>;
 
 struct Route
 {
@@ -59,10 +60,11 @@ void PrintTo(const Route& route, std::ostream* out)
     *out << route.name;
 }
 
-class RoutesJourney : public InstrumentJourney, public testing::WithParamInterface<Route>
+/// Walks the routes; the suites below check what the walk reaches.
+class RouteWalk : public InstrumentJourney
 {
 public:
-    RoutesJourney()
+    RouteWalk()
         : InstrumentJourney("Bovra")
     {
     }
@@ -105,10 +107,13 @@ public:
     {
         auto* found = qobject_cast<Screen*>(window.currentScreen());
         if (!found)
-            qFatal("RoutesJourney::current, the current screen is no %s",
-                   Screen::staticMetaObject.className());
+            qFatal("RouteWalk::current, the current screen is no %s", Screen::staticMetaObject.className());
         return *found;
     }
+
+    /// Reaches the route's sender and takes the route; `look` sees the screen it opens and the one it leaves
+    /// for.
+    void walk(const Route& route, const std::function<void()>& look);
 
     void expectOpen(const QStringList& path)
     {
@@ -145,14 +150,14 @@ public:
 
 Step press(const QString& button)
 {
-    return [button](RoutesJourney& journey) { journey.pressOnTab(button); };
+    return [button](RouteWalk& journey) { journey.pressOnTab(button); };
 }
 
 /// Runs the steps in order.
 Step then(std::initializer_list<Step> steps)
 {
     const std::vector<Step> all(steps);
-    return [all](RoutesJourney& journey) {
+    return [all](RouteWalk& journey) {
         for (const Step& step : all) {
             step(journey);
             if (testing::Test::HasFatalFailure())
@@ -161,9 +166,9 @@ Step then(std::initializer_list<Step> steps)
     };
 }
 
-const Step nothing = [](RoutesJourney&) {};
-const Step connected = [](RoutesJourney& journey) { journey.connectInstrument(); };
-const Step search = then({press("m_sessionPushButton"), [](RoutesJourney& journey) {
+const Step nothing = [](RouteWalk&) {};
+const Step connected = [](RouteWalk& journey) { journey.connectInstrument(); };
+const Step search = then({press("m_sessionPushButton"), [](RouteWalk& journey) {
                               enter(journey.screen(), "m_ipAddressLineEdit", loopbackAddress());
                               journey.press("m_searchPushButton");
                               ASSERT_TRUE(journey.reaches(Connect));
@@ -171,7 +176,7 @@ const Step search = then({press("m_sessionPushButton"), [](RoutesJourney& journe
 
 Step leaveSessionUnsaved()
 {
-    return [](RoutesJourney& journey) {
+    return [](RouteWalk& journey) {
         journey.user.expectMessage("Save current session?", QMessageBox::No);
         journey.goBack();
     };
@@ -180,13 +185,13 @@ Step leaveSessionUnsaved()
 /// Yes to going on without an electrode test, then the button.
 Step untested(const QString& button)
 {
-    return [button](RoutesJourney& journey) {
+    return [button](RouteWalk& journey) {
         journey.user.expectMessage("Can not find electrodes testing results. Continue?", QMessageBox::Yes);
         journey.pressOnTab(button);
     };
 }
 
-const Step eriSession = then({connected, untested("m_startEriSessionPushButton"), [](RoutesJourney& journey) {
+const Step eriSession = then({connected, untested("m_startEriSessionPushButton"), [](RouteWalk& journey) {
                                   journey.user.expectClick<SEnabledElectrodesDialog>();
                                   journey.user.expectClick<SSettingsDialog>();
                                   journey.openFile("Example.erisch");
@@ -194,14 +199,12 @@ const Step eriSession = then({connected, untested("m_startEriSessionPushButton")
                               }});
 
 /// What the session menu does by itself in service mode.
-const Step hidden = [](RoutesJourney& journey) {
-    emit journey.current<SSessionMenuCentralWidget>().s_hidden();
-};
+const Step hidden = [](RouteWalk& journey) { emit journey.current<SSessionMenuCentralWidget>().s_hidden(); };
 
 const Step wlConfiguration2 =
     then({connected, press("m_startWlSessionPushButton"), press("m_nextPushButton")});
 
-const Step newWlSession = [](RoutesJourney& journey) {
+const Step newWlSession = [](RouteWalk& journey) {
     journey.user.expectClick<SEnabledElectrodesDialog>();
     journey.user.expectClick<SSettingsDialog>();
     journey.press("m_startPushButton");
@@ -212,7 +215,7 @@ const Step newWlSession = [](RoutesJourney& journey) {
 SWlData wlData;
 
 const Step wlSessionWizard = then({wlConfiguration2, newWlSession,
-                                   [](RoutesJourney& journey) {
+                                   [](RouteWalk& journey) {
                                        wlData = journey.current<SWlSessionCentralWidget>().wlData();
                                        leaveSessionUnsaved()(journey);
                                    },
@@ -224,7 +227,7 @@ std::vector<Route> routes()
     const Step design = press("m_designPushButton");
     const Step newProject = then({processing, press("m_newEriProjectPushButton")});
     const Step templateFromFile = then({design, press("m_openTemplatePushButton"),
-                                        [](RoutesJourney& journey) { journey.openFile("Example.eritem"); }});
+                                        [](RouteWalk& journey) { journey.openFile("Example.eritem"); }});
     return {
         {"Design", nothing, design, {W, DMenu}, nullptr, {W}},
         {"Session", nothing, press("m_sessionPushButton"), {W, Search}, nullptr, {W}},
@@ -234,7 +237,7 @@ std::vector<Route> routes()
         {"Version", nothing, press("m_versionPushButton"), {W, "VersionCentralWidget"}, nullptr, {W}},
         {"Help",
          nothing,
-         [](RoutesJourney& journey) {
+         [](RouteWalk& journey) {
              journey.user.expect<HelpDialog>([](HelpDialog& dialog) { dialog.reject(); });
              journey.press("m_helpPushButton");
          },
@@ -268,7 +271,7 @@ std::vector<Route> routes()
          {W, DMenu}},
         {"TemplateFromBase",
          then({design, press("m_newTemplatePushButton")}),
-         [](RoutesJourney& journey) {
+         [](RouteWalk& journey) {
              choose(journey.screen(), "m_instrumentComboBox", "Bovra");
              journey.press("m_okPushButton");
          },
@@ -277,7 +280,7 @@ std::vector<Route> routes()
          {W, DMenu}},
         {"TemplateFromFile",
          then({design, press("m_openTemplatePushButton")}),
-         [](RoutesJourney& journey) { journey.openFile("Example.eritem"); },
+         [](RouteWalk& journey) { journey.openFile("Example.eritem"); },
          {W, DMenu, "DDesignWizardCentralWidget", "DTemplateCentralWidget"},
          nullptr,
          {W, DMenu}},
@@ -289,7 +292,7 @@ std::vector<Route> routes()
          {W, DMenu, "DDesignWizardCentralWidget", "DTemplateCentralWidget"}},
         {"Schedule",
          then({design, press("m_viewSchedulePushButton")}),
-         [](RoutesJourney& journey) { journey.openFile("Example.erisch"); },
+         [](RouteWalk& journey) { journey.openFile("Example.erisch"); },
          {W, DMenu, "DScheduleWizardCentralWidget", "DScheduleCentralWidget"},
          nullptr,
          {W, DMenu}},
@@ -297,7 +300,7 @@ std::vector<Route> routes()
         {"Connect", nothing, search, {W, Search, Connect}, nullptr, {W, Search}},
         {"SessionMenu",
          search,
-         [](RoutesJourney& journey) {
+         [](RouteWalk& journey) {
              journey.press("m_connectPushButton");
              ASSERT_TRUE(journey.reaches(Menu));
          },
@@ -332,7 +335,7 @@ std::vector<Route> routes()
         {"TestElectrodes", connected, press("m_testElectrodesPushButton"),
          Instrument + QStringList{"STestElectrodesCentralWidget"}, nullptr, Instrument},
         {"TestSettings", connected,
-         [](RoutesJourney& journey) {
+         [](RouteWalk& journey) {
              journey.user.expectClick<SSettingsDialog>();
              journey.pressOnTab("m_testSettingsPushButton");
          },
@@ -342,14 +345,14 @@ std::vector<Route> routes()
         {"ContinueEri", connected, untested("m_continueEriSessionPushButton"),
          Instrument + QStringList{"SEriSessionWizardCentralWidget"}, nullptr, Instrument},
         {"StartEriUntested", connected,
-         [](RoutesJourney& journey) {
+         [](RouteWalk& journey) {
              journey.user.expectMessage("Can not find electrodes testing results. Continue?",
                                         QMessageBox::No);
              journey.pressOnTab("m_startEriSessionPushButton");
          },
          Instrument, nothing, Instrument},
         {"ContinueSpUntested", connected,
-         [](RoutesJourney& journey) {
+         [](RouteWalk& journey) {
              journey.user.expectMessage("Can not find electrodes testing results. Continue?",
                                         QMessageBox::No);
              journey.pressOnTab("m_continueSpSessionPushButton");
@@ -373,7 +376,7 @@ std::vector<Route> routes()
          Instrument + QStringList{"SWlSessionWizardCentralWidget"}, nullptr, Instrument},
 
         {"EriSession", then({connected, untested("m_startEriSessionPushButton")}),
-         [](RoutesJourney& journey) {
+         [](RouteWalk& journey) {
              journey.user.expectClick<SEnabledElectrodesDialog>();
              journey.user.expectClick<SSettingsDialog>();
              journey.openFile("Example.erisch");
@@ -382,7 +385,7 @@ std::vector<Route> routes()
          Instrument + QStringList{"SEriSessionWizardCentralWidget", "SEriSessionCentralWidget"},
          leaveSessionUnsaved(), Instrument},
         {"QuickProcessing", eriSession,
-         [](RoutesJourney& journey) {
+         [](RouteWalk& journey) {
              journey.user.expect<PDataThreadDialog>([](PDataThreadDialog&) {});
              emit journey.current<SEriSessionCentralWidget>().s_quickProcessing(measuredSession());
              ASSERT_TRUE(journey.reaches("PMainWindowCentralWidget"));
@@ -391,7 +394,7 @@ std::vector<Route> routes()
                                   "PMainWindowCentralWidget"},
          nullptr, Instrument + QStringList{"SEriSessionWizardCentralWidget", "SEriSessionCentralWidget"}},
         {"VesSession", then({connected, press("m_startVesSessionPushButton")}),
-         [](RoutesJourney& journey) {
+         [](RouteWalk& journey) {
              journey.user.expectClick<SSettingsDialog>();
              journey.openFile("Example.vessch");
              ASSERT_TRUE(journey.reaches("SVesSessionCentralWidget"));
@@ -399,7 +402,7 @@ std::vector<Route> routes()
          Instrument + QStringList{"SVesSessionWizardCentralWidget", "SVesSessionCentralWidget"},
          leaveSessionUnsaved(), Instrument},
         {"SpSession", then({connected, untested("m_startSpSessionPushButton")}),
-         [](RoutesJourney& journey) {
+         [](RouteWalk& journey) {
              journey.user.expect<SEnabledElectrodesDialog>([](SEnabledElectrodesDialog& dialog) {
                  for (QCheckBox* box : dialog.findChildren<QCheckBox*>())
                      box->setChecked(true);
@@ -412,13 +415,13 @@ std::vector<Route> routes()
          Instrument + QStringList{"SSpSessionWizardCentralWidget", "SSpSessionCentralWidget"},
          leaveSessionUnsaved(), Instrument},
         {"CrpSession",
-         then({[](RoutesJourney&) {
+         then({[](RouteWalk&) {
                    QFile file("schedules/Towed.crpsch");
                    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
                    file.write("0 1 1 2\n1 2 3 3 4\n2 4 5 5 6\n");
                },
                connected, press("m_startCrpPushButton")}),
-         [](RoutesJourney& journey) {
+         [](RouteWalk& journey) {
              journey.user.expectClick<SCrpConfigurationPlotDialog>();
              journey.user.expectClick<SSettingsDialog>();
              journey.openFile("Towed.crpsch");
@@ -435,7 +438,7 @@ std::vector<Route> routes()
                                   "SWlSessionCentralWidget"},
          leaveSessionUnsaved(), Instrument},
         {"ContinuedWlSession", wlSessionWizard,
-         [](RoutesJourney& journey) {
+         [](RouteWalk& journey) {
              emit journey.current<SWlSessionWizardCentralWidget>().s_sFileNameWlData(QString(), wlData);
          },
          Instrument + QStringList{"SWlSessionWizardCentralWidget", "SWlSessionCentralWidget"},
@@ -443,7 +446,7 @@ std::vector<Route> routes()
 
         {"UpdateScreen",
          press("m_updatePushButton"),
-         [](RoutesJourney& journey) {
+         [](RouteWalk& journey) {
              emit journey.current<MSoftwareWizardCentralWidget>().s_instrumentNameSoftware("Bovra",
                                                                                            "package");
          },
@@ -495,7 +498,7 @@ std::vector<Route> routes()
          {W, PMenu}},
         {"ProjectToModify",
          then({processing, press("m_modifyEriProjectPushButton")}),
-         [](RoutesJourney& journey) {
+         [](RouteWalk& journey) {
              emit journey.current<PEriProjectWizardCentralWidget>().s_filePathDataModify(
                  "./projects/site.eripro.eripro", sampleProject(), true);
              EXPECT_EQ(child<QLabel>(journey.screen(), "m_fileNameLabel").text(), "site");
@@ -505,7 +508,7 @@ std::vector<Route> routes()
          {W, PMenu}},
         {"ProjectToOpen",
          then({processing, press("m_openEriProjectPushButton")}),
-         [](RoutesJourney& journey) {
+         [](RouteWalk& journey) {
              emit journey.current<PEriProjectWizardCentralWidget>().s_filePathDataModify(
                  "./projects/site.eripro", sampleProject(), false);
          },
@@ -520,9 +523,7 @@ std::vector<Route> routes()
          {W, PMenu, "PEriProjectCentralWidget"}},
         {"SessionsIntoProject",
          then({newProject, press("m_loadEriSessionPushButton")}),
-         [](RoutesJourney& journey) {
-             emit journey.current<PEriSessionWizardCentralWidget>().s_eriDataList({});
-         },
+         [](RouteWalk& journey) { emit journey.current<PEriSessionWizardCentralWidget>().s_eriDataList({}); },
          {W, PMenu, "PEriProjectCentralWidget"},
          nothing,
          {W, PMenu, "PEriProjectCentralWidget"}},
@@ -531,9 +532,8 @@ std::vector<Route> routes()
 
 } // namespace
 
-TEST_P(RoutesJourney, OpensItsScreenAndLeavesOnlyTheCurrentOneBehind)
+void RouteWalk::walk(const Route& route, const std::function<void()>& look)
 {
-    const Route& route = GetParam();
     route.reach(*this);
     ASSERT_FALSE(HasFatalFailure());
     settle();
@@ -541,6 +541,7 @@ TEST_P(RoutesJourney, OpensItsScreenAndLeavesOnlyTheCurrentOneBehind)
     ASSERT_FALSE(HasFatalFailure());
     expectOpen(route.opened);
     screenshot(screen());
+    look();
 
     if (route.leave)
         route.leave(*this);
@@ -548,7 +549,73 @@ TEST_P(RoutesJourney, OpensItsScreenAndLeavesOnlyTheCurrentOneBehind)
         goBack();
     ASSERT_FALSE(HasFatalFailure());
     expectOpen(route.left);
+    look();
+}
+
+namespace {
+
+class RoutesJourney : public RouteWalk, public testing::WithParamInterface<Route>
+{
+};
+
+} // namespace
+
+TEST_P(RoutesJourney, OpensItsScreenAndLeavesOnlyTheCurrentOneBehind)
+{
+    walk(GetParam(), [] {});
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryRoute, RoutesJourney, testing::ValuesIn(routes()),
                          [](const testing::TestParamInfo<Route>& info) { return info.param.name; });
+
+// The same walk at the client area of the smallest field screen, a 1024 x 600 display less a title bar and a
+// 30-pixel task bar, in each language: every control of every screen and dialog must be whole and in reach.
+
+namespace {
+
+class FitJourney : public LanguageChosen,
+                   public RouteWalk,
+                   public testing::WithParamInterface<std::tuple<Route, int>>
+{
+public:
+    FitJourney()
+        : LanguageChosen(std::get<1>(GetParam()))
+    {
+        putOnFieldScreen(window);
+        user.inspectEach([](QDialog& dialog) {
+            // A large dialog is sized as the main window is; a small one keeps its own size.
+            if (dialog.windowType() != Qt::Dialog)
+                putOnFieldScreen(dialog);
+            expectFits(dialog);
+        });
+    }
+
+    static void expectFits(QWidget& top)
+    {
+        settle(); // a screen just filled lays itself out again before the operator sees it
+        QStringList found;
+        onEveryPage(top, [&] { found += controlsOutOfReach(top, fieldClientArea); });
+        found.removeDuplicates();
+        EXPECT_TRUE(found.isEmpty()) << top.metaObject()->className() << " "
+                                     << qPrintable(top.window()->windowTitle()) << ":\n"
+                                     << qPrintable(found.join('\n'));
+    }
+};
+
+} // namespace
+
+TEST_P(FitJourney, EveryControlOfEveryScreenAndDialogIsWholeInTheSmallestWindow)
+{
+    walk(std::get<0>(GetParam()), [this] {
+        ASSERT_NE(window.currentScreen(), nullptr);
+        SCOPED_TRACE(window.currentScreen()->metaObject()->className());
+        expectFits(window);
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryRoute, FitJourney,
+                         testing::Combine(testing::ValuesIn(routes()), testing::Values(0, 1, 2)),
+                         [](const testing::TestParamInfo<std::tuple<Route, int>>& info) {
+                             return std::string(std::get<0>(info.param).name) + "_" +
+                                    languageName(std::get<1>(info.param));
+                         });

@@ -1,5 +1,6 @@
 #include "link/ui/SErrorDialog.h"
 #include "link/ui/SInDetailsDialog.h"
+#include "support/Fit.h"
 #include "support/Operator.h"
 #include "support/Sandbox.h"
 
@@ -9,7 +10,7 @@
 #include <QScreen>
 #include <QTextBrowser>
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 TEST(SErrorDialog, ShowsTheFirstLineOrOfThreeLinesTheFirstAndTheLast)
 {
@@ -111,4 +112,15 @@ TEST(SInDetailsDialog, OnTheToolBoardListsAndSavesTheRecords)
     user.expectMessage("File saved");
     click(details, "m_saveToFilePushButton");
     EXPECT_EQ(fileContent("texts/switch.txt"), "Switch\n\nfailed\nr1\nr2") << "no line break at the end";
+}
+
+TEST(SErrorDialog, TheErrorDialogAndItsDetailsAreWholeOnTheSmallestFieldScreenInEveryLanguage)
+{
+    const QStringList records = {"Measurement 12: current electrodes open", "Measurement 13: no current",
+                                 "Measurement 14: battery low"};
+    const QString text = "Error 1\nDetails of error 1\nError 3";
+    EXPECT_THAT(outOfReachInEachLanguage([&] { return std::make_unique<SErrorDialog>(text, records); }),
+                testing::IsEmpty());
+    EXPECT_THAT(outOfReachInEachLanguage([&] { return std::make_unique<SInDetailsDialog>(text, records); }),
+                testing::IsEmpty());
 }

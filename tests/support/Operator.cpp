@@ -1,5 +1,6 @@
 #include "support/Operator.h"
 
+#include "core/Language.h"
 #include "widgets/dialogs/FileDialog.h"
 #include "widgets/dialogs/MsgBox.h"
 #include "widgets/dialogs/SaveDialog.h"
@@ -24,7 +25,10 @@ Operator::~Operator()
 void Operator::expectMessage(const QString& text, QMessageBox::StandardButton answer)
 {
     expect<MsgBox>([text, answer](MsgBox& box) {
-        EXPECT_EQ(box.text(), text);
+        // In another language the box shows the catalogue's text.
+        if (languageIndex() == englishLanguageIndex) {
+            EXPECT_EQ(box.text(), text);
+        }
         if (QAbstractButton* button = box.button(answer))
             return button->click();
         ADD_FAILURE() << "The box lacks the button to answer with";
@@ -66,6 +70,8 @@ bool Operator::eventFilter(QObject* watched, QEvent* event)
 void Operator::answer(QDialog& dialog)
 {
     screenshot(dialog);
+    if (m_inspect)
+        m_inspect(dialog);
     if (m_expected.empty() || !m_expected.front().type->cast(&dialog)) {
         for (const Expectation& standing : m_standing) {
             if (standing.type->cast(&dialog))

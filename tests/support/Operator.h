@@ -53,6 +53,9 @@ public:
     /// The file dialog, in which these files of one directory are chosen.
     void expectFiles(const QStringList& paths);
 
+    /// `look` sees every modal dialog that comes, before it is answered.
+    void inspectEach(std::function<void(QDialog&)> look) { m_inspect = std::move(look); }
+
     /// Whether every dialog expected so far has come.
     bool isDone() const { return m_expected.empty(); }
 
@@ -70,4 +73,5 @@ private:
 
     std::deque<Expectation> m_expected;
     std::vector<Expectation> m_standing;
+    std::function<void(QDialog&)> m_inspect;
 };

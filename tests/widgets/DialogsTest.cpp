@@ -1,5 +1,8 @@
 #include "core/SettingsStore.h"
+#include "support/Fit.h"
 #include "support/Operator.h"
+#include "widgets/Style.h"
+#include "widgets/dialogs/FileDialog.h"
 #include "widgets/dialogs/HelpDialog.h"
 #include "widgets/dialogs/MsgBox.h"
 #include "widgets/dialogs/PasswordDialog.h"
@@ -156,4 +159,25 @@ TEST(MsgBox, ShowsTheWholeTextOfEveryButtonInEveryLanguage)
         }
         QCoreApplication::removeTranslator(&toolkit);
     }
+}
+
+TEST(Dialogs, EveryCommonDialogIsWholeOnTheSmallestFieldScreenInEveryLanguage)
+{
+    const std::function<std::unique_ptr<QWidget>()> dialogs[] = {
+        [] { return std::make_unique<HelpDialog>("WelcomeCentralWidget"); },
+        [] {
+            return std::make_unique<MsgBox>(QObject::tr("Save current session?"),
+                                            QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        },
+        [] { return std::make_unique<PasswordDialog>(); },
+        [] { return std::make_unique<RenameDialog>("Line 1"); },
+        [] { return std::make_unique<SaveDialog>("sessions", "Line 1", ".erises"); },
+        [] {
+            auto dialog = std::make_unique<FileDialog>();
+            setUpFileDialog(dialog.get(), "ERI sessions (*.erises)", false, false);
+            return dialog;
+        },
+    };
+    for (const auto& make : dialogs)
+        EXPECT_THAT(outOfReachInEachLanguage(make), testing::IsEmpty());
 }

@@ -3,6 +3,7 @@
 #include "core/Brushes.h"
 #include "core/MarkerFiles.h"
 #include "core/Paths.h"
+#include "support/Gui.h"
 #include "widgets/DataTableWidget.h"
 #include "widgets/Measures.h"
 #include "widgets/PlotStyle.h"
@@ -12,8 +13,11 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
+#include <QWindow>
 #include <qwt_plot.h>
 #include <qwt_plot_grid.h>
 #include <qwt_scale_engine.h>
@@ -152,12 +156,54 @@ TEST(Style, InServiceModeTheWindowAndTheLargeDialogsOpenMaximised)
     ASSERT_TRUE(QDir().mkdir("hidden"));
     if (!isHiddenMode())
         GTEST_SKIP() << "this process looked for the marker before it was made";
+    // The test screen is smaller than 1024 x 600, which lowers the minimum to the screen.
+    const QSize least = fittingMinimumSize(QGuiApplication::primaryScreen()->availableGeometry().size(), {});
     QWidget window;
     setUpMainWindowSize(&window);
-    EXPECT_EQ(window.minimumSize(), QSize(1024, 600));
+    EXPECT_EQ(window.minimumSize(), least);
     EXPECT_TRUE(window.windowState() & Qt::WindowMaximized);
     HelpDialog help("Help");
-    EXPECT_EQ(help.minimumSize(), QSize(1024, 600));
+    EXPECT_EQ(help.minimumSize(), least);
     EXPECT_TRUE(help.windowState() & Qt::WindowMaximized);
     EXPECT_NE(help.windowType(), Qt::Dialog) << "with a parent it would be embedded in it";
+}
+
+TEST(Style, TheMinimumWindowSizeIsLoweredToWhatTheScreenLeavesOnceTheFrameIsCounted)
+{
+    const struct
+    {
+        QSize available;
+        QMargins frame;
+        QSize least;
+    } cases[] = {
+        {{1280, 800}, {4, 30, 4, 4}, {1024, 600}}, // room for the window and its frame: unchanged
+        {{1024, 600}, {}, {1024, 600}},            // a bare server, the window fills the screen
+        {{1024, 600}, {0, 30, 0, 0}, {1024, 570}}, // a title bar
+        {{1024, 570}, {0, 30, 0, 0}, {1024, 540}}, // and a task bar
+        {{800, 480}, {2, 2, 2, 2}, {796, 476}},
+        {{10, 10}, {20, 20, 20, 20}, {0, 0}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(fittingMinimumSize(c.available, c.frame), c.least)
+            << c.available.width() << 'x' << c.available.height();
+}
+
+TEST(Style, OnAScreenTooSmallTheWindowAndTheLargeDialogsOpenMaximisedWithinIt)
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect available = screen->availableGeometry();
+    ASSERT_FALSE(available.width() >= 1024 && available.height() >= 600)
+        << "the test screen is expected smaller";
+    QWidget window;
+    setUpMainWindowSize(&window);
+    HelpDialog help("Help");
+    for (QWidget* shown : {&window, static_cast<QWidget*>(&help)}) {
+        shown->show();
+        ASSERT_TRUE(waitUntil([&] { return shown->isVisible() && shown->windowHandle(); }));
+        settle();
+        EXPECT_TRUE(shown->windowState() & Qt::WindowMaximized);
+        EXPECT_EQ(shown->minimumSize(),
+                  fittingMinimumSize(available.size(), shown->windowHandle()->frameMargins()));
+        EXPECT_TRUE(available.contains(shown->frameGeometry())) << shown->frameGeometry().height();
+    }
 }

@@ -5,11 +5,13 @@
 #include "design/ui/DArrayTypeDialog.h"
 #include "design/ui/DConfigureDialog.h"
 #include "design/ui/DDesignWizardCentralWidget.h"
+#include "design/ui/DEstimateDurationDialog.h"
 #include "design/ui/DRemoteElectrodesDialog.h"
 #include "design/ui/DTableWidget.h"
 #include "design/ui/DTemplateBaseCentralWidget.h"
 #include "design/ui/DTemplateCentralWidget.h"
 #include "design/ui/DTemplateUnitWidget.h"
+#include "support/Fit.h"
 #include "support/Operator.h"
 #include "support/Sandbox.h"
 #include "widgets/dialogs/SaveDialog.h"
@@ -19,7 +21,7 @@
 #include <QTableWidget>
 #include <QTest>
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 namespace {
 
@@ -455,4 +457,16 @@ TEST(DDesignWizardCentralWidget, OpensSoundTemplatesOnly)
     user.expectMessage("File \"b.eritem\" is corrupted");
     wizard.openTemplate(list.item(2)->text());
     EXPECT_EQ(opened.count(), 2);
+}
+
+TEST(DesignDialogs, AreWholeOnTheSmallestFieldScreenInEveryLanguage)
+{
+    const std::function<std::unique_ptr<QWidget>()> dialogs[] = {
+        [] { return std::make_unique<DArrayTypeDialog>(); },
+        [] { return std::make_unique<DConfigureDialog>(); },
+        [] { return std::make_unique<DEstimateDurationDialog>(1234); },
+        [] { return std::make_unique<DRemoteElectrodesDialog>(1, 2); },
+    };
+    for (const auto& make : dialogs)
+        EXPECT_THAT(outOfReachInEachLanguage(make), testing::IsEmpty());
 }

@@ -3,11 +3,17 @@
 #include "core/SettingsStore.h"
 #include "processing/data/POptions.h"
 #include "processing/ui/PGarlandWidget.h"
+#include "processing/ui/dialogs/PArrangementDialog.h"
 #include "processing/ui/dialogs/PFilterDialog.h"
 #include "processing/ui/dialogs/PHeadersDialog.h"
+#include "processing/ui/dialogs/PMoveArrangementDialog.h"
 #include "processing/ui/dialogs/POptionsDialog.h"
+#include "processing/ui/dialogs/PSignalsDialog.h"
 #include "processing/ui/dialogs/PSortDialog.h"
+#include "processing/ui/dialogs/PTurnArrangementDialog.h"
+#include "processing/ui/info/PInfoDialog.h"
 #include "processing/ui/views/PLinesTableModel.h"
+#include "support/Fit.h"
 #include "support/Operator.h"
 #include "support/Sandbox.h"
 
@@ -17,7 +23,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <cfloat>
 #include <cmath>
@@ -37,7 +43,67 @@ QStringList column(const PLinesTableModel& model, int id)
     return texts;
 }
 
+/// Four full hubs, more rows than the arrangement editor can show at once.
+PArrangement::Positions fourHubs()
+{
+    PArrangement::Positions positions;
+    for (quint8 hub = 0; hub < 4; ++hub) {
+        for (quint8 electrode = 0; electrode <= 65; ++electrode)
+            positions[hub][electrode] = QVector3D(float(electrode), float(hub), 0);
+    }
+    return positions;
+}
+
+PArrangement measuredArrangement()
+{
+    SEriSettings settings;
+    settings.setPulseDelay(40);
+    settings.setPulseSamples(10);
+    settings.setPauseDelay(20);
+    settings.setPauseSamples(7);
+    settings.setOutputVoltage(48000);
+    settings.setMaximumOutputPower(250000000);
+    settings.setMinimumStackings(2);
+    settings.setMaximumStackings(4);
+    settings.setCoefficientOfVariation(0.5F);
+    PArrangement arrangement;
+    arrangement.setInstrumentName("Dunel");
+    arrangement.setHubsElectrodesPositions(fourHubs());
+    arrangement.setEriSettings(settings);
+    return arrangement;
+}
+
+PSignal pulsesAndPauses()
+{
+    PSignal signal;
+    signal.setSampleRate(50);
+    signal.setPulseSamplesBeginningsTimeStamps({1000, 1300});
+    signal.setPulseSamplesEnabled({{{1, true}, {2, true}}, {{-1, true}, {-2, false}}});
+    signal.setPauseSamplesBeginningsTimeStamps({1100, 1400});
+    signal.setPauseSamplesEnabled({{{0.5F, true}}, {{-0.5F, true}}});
+    return signal;
+}
+
 } // namespace
+
+TEST(ProcessingDialogs, AreWholeOnTheSmallestFieldScreenInEveryLanguage)
+{
+    const std::function<std::unique_ptr<QWidget>()> dialogs[] = {
+        [] { return std::make_unique<PArrangementDialog>(fourHubs()); },
+        [] { return std::make_unique<PMoveArrangementDialog>(); },
+        [] { return std::make_unique<PTurnArrangementDialog>(); },
+        [] { return std::make_unique<PInfoDialog>(measuredArrangement()); },
+        [] {
+            return std::make_unique<PSignalsDialog>(pulsesAndPauses(), pulsesAndPauses(), pulsesAndPauses());
+        },
+        [] { return std::make_unique<POptionsDialog>(); },
+        [] { return std::make_unique<PSortDialog>(); },
+        [] { return std::make_unique<PHeadersDialog>(); },
+        [] { return std::make_unique<PFilterDialog>(); },
+    };
+    for (const auto& make : dialogs)
+        EXPECT_THAT(outOfReachInEachLanguage(make), testing::IsEmpty());
+}
 
 TEST(PFilterDialog, TakesOnlyNumbersAndNeverANotANumberBound)
 {

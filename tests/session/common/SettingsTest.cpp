@@ -2,10 +2,13 @@
 #include "link/protocol/STaskManager.h"
 #include "link/ui/SErrorDialog.h"
 #include "models/Instrument.h"
+#include "session/common/SFailureDialog.h"
+#include "session/common/electrodes/SConfigureDialog.h"
 #include "session/common/settings/SQuickSettingsDialog.h"
 #include "session/common/settings/SSettingsDialog.h"
 #include "session/common/settings/SSettingsWidget.h"
 #include "session/common/settings/STimingPlotWidget.h"
+#include "support/Fit.h"
 #include "support/Operator.h"
 #include "support/SimulatedLink.h"
 
@@ -19,7 +22,7 @@
 #include <qwt_plot.h>
 #include <qwt_plot_intervalcurve.h>
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 namespace {
 
@@ -328,4 +331,17 @@ TEST(TimingPlot, DrawsOneBandPerIntervalOfTheCycle)
     EXPECT_EQ(plot.axisScaleDiv(QwtPlot::xBottom).upperBound(), 620);
     widget.setTiming(60, 0, 15, 0, 0);
     EXPECT_DOUBLE_EQ(plot.axisScaleDiv(QwtPlot::xBottom).upperBound(), 250) << "not rounded like the labels";
+}
+
+TEST(SessionDialogs, AreWholeOnTheSmallestFieldScreenInEveryLanguage)
+{
+    SimulatedLink link("Dunel"); // the quick settings go to an instrument
+    ASSERT_TRUE(link.isConnected());
+    const std::function<std::unique_ptr<QWidget>()> dialogs[] = {
+        [] { return std::make_unique<SQuickSettingsDialog>(someSettings()); },
+        [] { return std::make_unique<SFailureDialog>(); },
+        [] { return std::make_unique<SConfigureDialog>(4, "1 - 32", "33 - 64", "0 and 65", true); },
+    };
+    for (const auto& make : dialogs)
+        EXPECT_THAT(outOfReachInEachLanguage(make), testing::IsEmpty());
 }

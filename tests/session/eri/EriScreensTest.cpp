@@ -11,6 +11,7 @@
 #include "session/eri/SEriSessionCentralWidget.h"
 #include "session/eri/SEriSessionWizardCentralWidget.h"
 #include "session/eri/SEriWidget.h"
+#include "support/Fit.h"
 #include "support/Sandbox.h"
 #include "widgets/DataTableWidget.h"
 #include "widgets/dialogs/MsgBox.h"
@@ -22,6 +23,8 @@
 #include <QListWidget>
 #include <QSignalSpy>
 #include <QTabWidget>
+
+#include <gmock/gmock.h>
 
 namespace {
 
@@ -316,10 +319,11 @@ TEST_F(EriSessionTest, TheScreenShowsTheSessionInItsTabs)
     EXPECT_EQ(child<QLabel>(screen, "m_instrumentLabel").text(), "Bovra");
 }
 
-TEST_F(EriSessionTest, AStepOfThirteenChannelsLeavesTheScreenWithinASmallWindow)
+namespace {
+
+/// The example's first step measured on the most channels that a model has, as the current pair.
+SEriData thirteenChannelStep(SEriData data)
 {
-    // The most channels that a model has, with the first step of the example as the current pair.
-    SEriData data = exampleSession(1);
     SInputEriDataUnit input = data.inputEriData().first().inputEriDataUnit();
     ChannelsMaskedPairs channels;
     for (quint8 channel = 0; channel < 13; ++channel)
@@ -329,7 +333,14 @@ TEST_F(EriSessionTest, AStepOfThirteenChannelsLeavesTheScreenWithinASmallWindow)
     unit.setInputEriDataUnit(input);
     unit.setOutputEriDataUnit(SOutputEriDataUnit());
     data.appendOutputEriDataUnit(unit);
+    return data;
+}
 
+} // namespace
+
+TEST_F(EriSessionTest, AStepOfThirteenChannelsLeavesTheScreenWithinASmallWindow)
+{
+    const SEriData data = thirteenChannelStep(exampleSession(1));
     SEriSessionCentralWidget screen({}, data);
     screen.resize(1024, 600);
     screen.show();
@@ -338,6 +349,14 @@ TEST_F(EriSessionTest, AStepOfThirteenChannelsLeavesTheScreenWithinASmallWindow)
     const auto& start = child(screen, "m_startPushButton");
     EXPECT_LE(start.mapTo(&screen, QPoint(0, start.height())).y(), screen.height())
         << "Start is out of reach";
+}
+
+TEST_F(EriSessionTest, AStepOfThirteenChannelsIsWholeOnTheSmallestFieldScreenInEveryLanguage)
+{
+    const SEriData data = thirteenChannelStep(exampleSession(1));
+    EXPECT_THAT(
+        outOfReachInEachLanguage([&] { return std::make_unique<SEriSessionCentralWidget>(QString(), data); }),
+        testing::IsEmpty());
 }
 
 TEST_F(EriSessionTest, ANewSessionKeepsTheFirstFixAndShowsIt)

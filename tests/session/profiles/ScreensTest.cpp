@@ -1,14 +1,17 @@
 #include "ProfilesFixtures.h"
 #include "core/SGps.h"
+#include "session/profiles/SCrpConfigurationPlotDialog.h"
 #include "session/profiles/SCrpPlotWidget.h"
 #include "session/profiles/SCrpRasterColumn.h"
 #include "session/profiles/SCrpSessionCentralWidget.h"
 #include "session/profiles/SCrpWidget.h"
 #include "session/profiles/SSpPlotWidget.h"
+#include "session/profiles/SSpProgressDialog.h"
 #include "session/profiles/SSpSessionCentralWidget.h"
 #include "session/profiles/SSpWidget.h"
 #include "session/profiles/SVesSessionCentralWidget.h"
 #include "session/profiles/SVesWidget.h"
+#include "support/Fit.h"
 #include "support/Gui.h"
 #include "support/SimulatedLink.h"
 
@@ -138,4 +141,50 @@ TEST(Screens, SpSessionShowsThePairsPassByPass)
     screenshot(screen);
     showTab(screen, "m_tabWidget", 1);
     screenshot(screen);
+}
+
+TEST(Screens, WithThirteenChannelsAreWholeOnTheSmallestFieldScreenInEveryLanguage)
+{
+    SimulatedLink link("Bovra");
+    const SCrpConfiguration array = towedArray({0, 1}, {{2, 3},
+                                                        {4, 5},
+                                                        {6, 7},
+                                                        {8, 9},
+                                                        {10, 11},
+                                                        {12, 13},
+                                                        {14, 15},
+                                                        {16, 17},
+                                                        {18, 19},
+                                                        {20, 21},
+                                                        {22, 23},
+                                                        {24, 25},
+                                                        {26, 27}});
+    QMap<quint8, std::pair<quint8, quint8>> pairs;
+    for (quint8 channel = 0; channel < 13; ++channel)
+        pairs.insert(channel, {quint8(2 * channel + 1), quint8(2 * channel + 2)});
+    const QList<SSpDataUnit> units{spUnit(pairs), spUnit(pairs)};
+    const std::function<std::unique_ptr<QWidget>()> windows[] = {
+        [&] { return std::make_unique<SCrpConfigurationPlotDialog>(array); },
+        [&] { return std::make_unique<SSpProgressDialog>(units); },
+        [&] {
+            SCrpData data;
+            SCrpDataInfo info;
+            info.setInstrumentName("Bovra");
+            info.setEriSettings(defaultSettings("Bovra"));
+            info.setCrpConfiguration(array);
+            data.setCrpDataInfo(info);
+            return std::make_unique<SCrpSessionCentralWidget>(QString(), data);
+        },
+        [&] {
+            SSpData data;
+            data.setInputSpData(units);
+            SSpDataInfo info;
+            info.setInstrumentName("Bovra");
+            info.setEriSettings(defaultSettings("Bovra"));
+            data.setSpDataInfo(info);
+            return std::make_unique<SSpSessionCentralWidget>(QString(), data);
+        },
+    };
+    for (const auto& make : windows)
+        EXPECT_THAT(outOfReachInEachLanguage(make), testing::IsEmpty());
 }
