@@ -3399,7 +3399,7 @@
     </message>
     <message>
         <source>A file name may not begin with a dot, nor hold /, \ or a control character</source>
-        <translation>Имя файла не может начинаться с точки и содержать /, \ или управляющий символ</translation>
+        <translation>Имя файла не может начинаться с точки или содержать /, \ или управляющие символы</translation>
     </message>
 </context>
 <context>
