@@ -1,6 +1,7 @@
 // Every project export read back the way the program it is written for reads it. Each reader below follows
 // the format's public description, not our writers, so that a mistake shared by writer and test cannot hide.
 
+#include "ExportFixtures.h"
 #include "core/storage/Streams.h"
 #include "processing/export/ProjectExports.h"
 #include "support/Bytes.h"
@@ -58,67 +59,19 @@ PData project(Ip ip)
     for (const Values& value : values) {
         const bool measured = ip == Ip::All || (ip == Ip::Mixed && sx == 0);
         ++sx;
-        PLine line;
-        line.setActive(true);
-        line.setInside(true);
-        line.setEnabled(true);
-        line.setArrangement(0);
-        line.setReceiverChannel(1);
-        line.setAHub(0);
-        line.setBHub(0);
-        line.setMHub(0);
-        line.setNHub(0);
-        line.setAElectrode(value.electrodes[0]);
-        line.setBElectrode(value.electrodes[1]);
-        line.setMElectrode(value.electrodes[2]);
-        line.setNElectrode(value.electrodes[3]);
-        line.setAElectrodePosition(value.positions[0]);
-        line.setBElectrodePosition(value.positions[1]);
-        line.setMElectrodePosition(value.positions[2]);
-        line.setNElectrodePosition(value.positions[3]);
+        lines.insert(value.lx, exportedLine(value.electrodes, value.positions,
+                                            {value.inputVoltage, value.outputCurrent, 100, 10, 1000, 2,
+                                             measured ? value.chargeability : FLT_MAX, 0.5F},
+                                            sx));
         for (int i = 0; i < 4; ++i)
             electrodes.insert(value.electrodes[i], value.positions[i]);
-        line.setInputVoltage(value.inputVoltage);
-        line.setOutputCurrent(value.outputCurrent);
-        line.setOutputVoltage(100);
-        line.setOutputPower(10);
-        line.setOutputResistance(1000);
-        line.setResistivity(2);
-        line.setChargeability(measured ? value.chargeability : FLT_MAX);
-        line.setCoefficientOfVariation(0.5F);
-        line.setSxInputVoltage(sx);
-        line.setTimeStamp(QDateTime(QDate(2024, 3, 7), QTime(14, 5, 9)));
-        lines.insert(value.lx, line);
-
-        // Pauses whose stack gives the curve 4 3 2 1: +c, -c, +c.
-        QList<PSignal::Samples> pauses;
-        for (float sign : {1.0F, -1.0F, 1.0F}) {
-            PSignal::Samples pause;
-            for (float sample : {4.0F, 3.0F, 2.0F, 1.0F}) {
-                if (measured)
-                    pause << qMakePair(sign * sample, true);
-            }
-            pauses << pause;
-        }
-        PSignal signal;
-        signal.setPauseSamplesBeginningsTimeStamps({0, 100, 200});
-        signal.setPauseSamplesEnabled(pauses);
-        signal.reconstructPauseSamples();
-        signalMap.insert(sx, signal);
+        signalMap.insert(sx, decaySignal(measured ? QVector<float>{4, 3, 2, 1} : QVector<float>()));
     }
     data.setLxLines(lines);
     data.setSxInputVoltageSignals(signalMap);
     data.setGxGroupsNamesActives({{0, {"North", true}}, {1, {"Borehole", true}}});
 
-    SEriSettings settings;
-    settings.setPulseDelay(40);
-    settings.setPulseSamples(10);
-    settings.setPauseDelay(20);
-    settings.setPauseSamples(ip == Ip::None ? 0 : 4);
-    PArrangement arrangement;
-    arrangement.setEriSettings(settings);
-    arrangement.setHubsElectrodesPositions({{0, electrodes}});
-    data.setAxArrangements({{0, arrangement}});
+    data.setAxArrangements({{0, arrangement(ip == Ip::None ? 0 : 4, electrodes)}});
     return data;
 }
 
