@@ -138,6 +138,42 @@ struct UnifiedData
     int dropped = 0;
 };
 
+/// A counted block of token rows, the shape of both parts of the format: a line with the count, a "#" line of
+/// tokens, then that many rows of one field per token.
+struct TokenRows
+{
+    QString error;
+    QStringList tokens;
+    QList<QStringList> rows;
+};
+
+/// Reads the block that begins at line `at` and leaves `at` after it. Refused with `header` when the count or
+/// the token line is wrong, with `row` and the row's number (from 1) when a row has another number of fields.
+TokenRows tokenRows(const QStringList& lines, int& at, const QString& header, const QString& row)
+{
+    const auto next = [&]() -> std::optional<QString> {
+        if (at >= lines.size())
+            return std::nullopt;
+        return lines.at(at++);
+    };
+    const std::optional<QString> countLine = next();
+    const std::optional<QString> tokenLine = next();
+    bool ok = false;
+    const int count = countLine ? countLine->trimmed().toInt(&ok) : 0;
+    if (!ok || count < 0 || !tokenLine || !tokenLine->startsWith('#'))
+        return refused<TokenRows>(header);
+    TokenRows block;
+    block.tokens = fields(tokenLine->mid(1));
+    for (int i = 0; i < count; ++i) {
+        const std::optional<QString> line = next();
+        const QStringList values = line ? fields(*line) : QStringList();
+        if (values.size() != block.tokens.size())
+            return refused<TokenRows>(row + " " + QString::number(i + 1));
+        block.rows << values;
+    }
+    return block;
+}
+
 UnifiedData readUnified(const QString& text)
 {
     UnifiedData result;
@@ -145,64 +181,37 @@ UnifiedData readUnified(const QString& text)
     if (!lines)
         return refused<UnifiedData>("line ends");
     int at = 0;
-    const auto next = [&]() -> std::optional<QString> {
-        if (at >= lines->size())
-            return std::nullopt;
-        return lines->at(at++);
-    };
-    const auto count = [&]() -> std::optional<int> {
-        const std::optional<QString> line = next();
-        bool ok = false;
-        const int value = line ? line->trimmed().toInt(&ok) : 0;
-        return ok && value >= 0 ? std::optional<int>(value) : std::nullopt;
-    };
-    const auto tokens = [&]() -> std::optional<QStringList> {
-        const std::optional<QString> line = next();
-        if (!line || !line->startsWith('#'))
-            return std::nullopt;
-        return fields(line->mid(1));
-    };
 
-    const std::optional<int> sensorCount = count();
-    const std::optional<QStringList> sensorTokens = tokens();
-    if (!sensorCount || !sensorTokens)
-        return refused<UnifiedData>("sensor header");
-    result.sensorTokens = *sensorTokens;
-    for (int i = 0; i < *sensorCount; ++i) {
-        const std::optional<QString> line = next();
-        const QStringList values = line ? fields(*line) : QStringList();
-        if (values.size() != sensorTokens->size())
-            return refused<UnifiedData>("sensor " + QString::number(i + 1));
+    const TokenRows sensors = tokenRows(*lines, at, "sensor header", "sensor");
+    if (!sensors.error.isEmpty())
+        return refused<UnifiedData>(sensors.error);
+    result.sensorTokens = sensors.tokens;
+    for (const QStringList& values : sensors.rows) {
         QMap<QString, double> sensor;
         for (int k = 0; k < values.size(); ++k) {
             const std::optional<double> value = number(values.at(k));
             if (!value)
                 return refused<UnifiedData>("sensor position " + values.at(k));
-            sensor.insert(sensorTokens->at(k), *value);
+            sensor.insert(sensors.tokens.at(k), *value);
         }
         result.sensors << sensor;
     }
 
-    const std::optional<int> dataCount = count();
-    const std::optional<QStringList> dataTokens = tokens();
-    if (!dataCount || !dataTokens)
-        return refused<UnifiedData>("data header");
-    result.dataTokens = *dataTokens;
-    for (int i = 0; i < *dataCount; ++i) {
-        const std::optional<QString> line = next();
-        const QStringList values = line ? fields(*line) : QStringList();
-        if (values.size() != dataTokens->size())
-            return refused<UnifiedData>("datum " + QString::number(i + 1));
+    const TokenRows data = tokenRows(*lines, at, "data header", "datum");
+    if (!data.error.isEmpty())
+        return refused<UnifiedData>(data.error);
+    result.dataTokens = data.tokens;
+    for (const QStringList& values : data.rows) {
         QMap<QString, double> datum;
         bool valid = true;
         for (int k = 0; k < values.size(); ++k) {
             const std::optional<double> value = number(values.at(k));
             valid = valid && value.has_value();
-            datum.insert(dataTokens->at(k), value.value_or(0));
+            datum.insert(data.tokens.at(k), value.value_or(0));
         }
         for (const char* electrode : {"a", "b", "m", "n"}) {
             const double index = datum.value(electrode);
-            if (index < 0 || index > *sensorCount || index != std::floor(index))
+            if (index < 0 || index > sensors.rows.size() || index != std::floor(index))
                 return refused<UnifiedData>("electrode index");
         }
         if (valid)
