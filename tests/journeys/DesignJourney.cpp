@@ -1,5 +1,3 @@
-#include "design/ui/DArrayTypeDialog.h"
-#include "design/ui/DConfigureDialog.h"
 #include "design/ui/DEstimateDurationDialog.h"
 #include "support/Journey.h"
 
@@ -13,19 +11,7 @@ TEST_F(DesignJourney, MakesATemplateSavesReopensAndWritesItsSchedule)
 {
     press("m_designPushButton");
     ASSERT_EQ(screenName(), "DDesignMenuCentralWidget");
-    press("m_newTemplatePushButton");
-    ASSERT_EQ(screenName(), "DTemplateBaseCentralWidget");
-    choose(screen(), "m_instrumentComboBox", "Bovra");
-    press("m_okPushButton");
-    ASSERT_EQ(screenName(), "DTemplateCentralWidget");
-
-    user.expect<DArrayTypeDialog>([](DArrayTypeDialog& dialog) {
-        choose(dialog, "m_arrayTypeComboBox", "Dipole-Dipole");
-        click(dialog, "m_okPushButton");
-    });
-    press("m_addUnitPushButton");
-    user.expectClick<DConfigureDialog>();
-    press("m_configurePushButton");
+    ASSERT_NO_FATAL_FAILURE(makeTemplate("Bovra"));
     press("m_plotPushButton");
     ASSERT_EQ(screenName(), "DPlotCentralWidget");
     EXPECT_EQ(window.windowTitle(), "Plot: Dipole-Dipole");

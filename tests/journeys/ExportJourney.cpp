@@ -1,6 +1,4 @@
 #include "InstrumentJourney.h"
-#include "design/ui/DArrayTypeDialog.h"
-#include "design/ui/DConfigureDialog.h"
 #include "processing/data/POptions.h"
 #include "processing/export/ProjectExports.h"
 #include "processing/ui/PMainWindow.h"
@@ -29,18 +27,7 @@ void selectFile(QWidget& screen, const QString& name)
 TEST_F(ExportJourney, TheTourSessionWithDefaultSettingsGoesIntoEveryExportWithoutAMissingValue)
 {
     press("m_designPushButton");
-    press("m_newTemplatePushButton");
-    ASSERT_EQ(screenName(), "DTemplateBaseCentralWidget");
-    choose(screen(), "m_instrumentComboBox", "Dunel");
-    press("m_okPushButton");
-    ASSERT_EQ(screenName(), "DTemplateCentralWidget");
-    user.expect<DArrayTypeDialog>([](DArrayTypeDialog& dialog) {
-        choose(dialog, "m_arrayTypeComboBox", "Dipole-Dipole");
-        click(dialog, "m_okPushButton");
-    });
-    press("m_addUnitPushButton");
-    user.expectClick<DConfigureDialog>();
-    press("m_configurePushButton");
+    ASSERT_NO_FATAL_FAILURE(makeTemplate("Dunel"));
     user.expectSave("Line");
     user.expectMessage("File saved");
     press("m_saveTemplatePushButton");

@@ -75,6 +75,17 @@ void reconnect()
     ASSERT_EQ(refused.reports[0]->type(), MessageType::Error);
 }
 
+/// Chooses fifty volts and waits until the instrument has accepted them, then loses the link and makes it
+/// anew: what the test sends next is the first on the new connection.
+void reconnectWithFiftyVolts(SimulatedLink& link, RecordingListener& listener, Loss loss)
+{
+    SettingsTask settings = fiftyVoltSettings(link);
+    send(settings, listener);
+    ASSERT_TRUE(listener.waitForReports(1));
+    ASSERT_NO_FATAL_FAILURE(loseLink(link, loss));
+    ASSERT_NO_FATAL_FAILURE(reconnect());
+}
+
 struct ReconnectionCase
 {
     const char* name;
@@ -165,11 +176,7 @@ TEST_P(RefusedSettings, FailTheMeasurementAndTheNextOneSendsThemAgain)
     SimulatedLink link("Dunel");
     ASSERT_TRUE(link.isConnected());
     RecordingListener listener;
-    SettingsTask settings = fiftyVoltSettings(link);
-    send(settings, listener);
-    ASSERT_TRUE(listener.waitForReports(1));
-    ASSERT_NO_FATAL_FAILURE(loseLink(link, Loss::Restart));
-    ASSERT_NO_FATAL_FAILURE(reconnect());
+    ASSERT_NO_FATAL_FAILURE(reconnectWithFiftyVolts(link, listener, Loss::Restart));
 
     link.simulator().orderFailure(param.failure, MessageType::Settings);
     EriTask refused = eriTask();
@@ -209,11 +216,7 @@ TEST(AbandonedMeasurement, IsNotSentOnceItsSettingsAreAccepted)
     SimulatedLink link("Dunel");
     ASSERT_TRUE(link.isConnected());
     RecordingListener listener;
-    SettingsTask settings = fiftyVoltSettings(link);
-    send(settings, listener);
-    ASSERT_TRUE(listener.waitForReports(1));
-    ASSERT_NO_FATAL_FAILURE(loseLink(link, Loss::Cable));
-    ASSERT_NO_FATAL_FAILURE(reconnect());
+    ASSERT_NO_FATAL_FAILURE(reconnectWithFiftyVolts(link, listener, Loss::Cable));
 
     RecordingListener screen;
     EriTask eri = eriTask();

@@ -1,5 +1,8 @@
 #include "support/Journey.h"
 
+#include "design/ui/DArrayTypeDialog.h"
+#include "design/ui/DConfigureDialog.h"
+
 #include <QTabWidget>
 
 Journey::Journey()
@@ -41,4 +44,20 @@ void Journey::goBack()
     screenshot(screen());
     window.close();
     settle();
+}
+
+void Journey::makeTemplate(const QString& model)
+{
+    press("m_newTemplatePushButton");
+    ASSERT_EQ(screenName(), "DTemplateBaseCentralWidget");
+    choose(screen(), "m_instrumentComboBox", model);
+    press("m_okPushButton");
+    ASSERT_EQ(screenName(), "DTemplateCentralWidget");
+    user.expect<DArrayTypeDialog>([](DArrayTypeDialog& dialog) {
+        choose(dialog, "m_arrayTypeComboBox", "Dipole-Dipole");
+        click(dialog, "m_okPushButton");
+    });
+    press("m_addUnitPushButton");
+    user.expectClick<DConfigureDialog>();
+    press("m_configurePushButton");
 }

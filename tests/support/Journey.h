@@ -28,6 +28,10 @@ protected:
     /// Presses the window's close button.
     void goBack();
 
+    /// From the design menu to a new template of `model` with one configured Dipole-Dipole unit, on the
+    /// template screen. A fatal failure when a screen does not come: call it in ASSERT_NO_FATAL_FAILURE.
+    void makeTemplate(const QString& model);
+
     Operator user;
     MainWindow window;
 };

@@ -1,6 +1,7 @@
 // Every project export read back the way the program it is written for reads it. Each reader below follows
 // the format's public description, not our writers, so that a mistake shared by writer and test cannot hide.
 
+#include "ExportFixtures.h"
 #include "core/storage/Streams.h"
 #include "processing/export/ProjectExports.h"
 #include "support/Bytes.h"
@@ -58,67 +59,19 @@ PData project(Ip ip)
     for (const Values& value : values) {
         const bool measured = ip == Ip::All || (ip == Ip::Mixed && sx == 0);
         ++sx;
-        PLine line;
-        line.setActive(true);
-        line.setInside(true);
-        line.setEnabled(true);
-        line.setArrangement(0);
-        line.setReceiverChannel(1);
-        line.setAHub(0);
-        line.setBHub(0);
-        line.setMHub(0);
-        line.setNHub(0);
-        line.setAElectrode(value.electrodes[0]);
-        line.setBElectrode(value.electrodes[1]);
-        line.setMElectrode(value.electrodes[2]);
-        line.setNElectrode(value.electrodes[3]);
-        line.setAElectrodePosition(value.positions[0]);
-        line.setBElectrodePosition(value.positions[1]);
-        line.setMElectrodePosition(value.positions[2]);
-        line.setNElectrodePosition(value.positions[3]);
+        lines.insert(value.lx, exportedLine(value.electrodes, value.positions,
+                                            {value.inputVoltage, value.outputCurrent, 100, 10, 1000, 2,
+                                             measured ? value.chargeability : FLT_MAX, 0.5F},
+                                            sx));
         for (int i = 0; i < 4; ++i)
             electrodes.insert(value.electrodes[i], value.positions[i]);
-        line.setInputVoltage(value.inputVoltage);
-        line.setOutputCurrent(value.outputCurrent);
-        line.setOutputVoltage(100);
-        line.setOutputPower(10);
-        line.setOutputResistance(1000);
-        line.setResistivity(2);
-        line.setChargeability(measured ? value.chargeability : FLT_MAX);
-        line.setCoefficientOfVariation(0.5F);
-        line.setSxInputVoltage(sx);
-        line.setTimeStamp(QDateTime(QDate(2024, 3, 7), QTime(14, 5, 9)));
-        lines.insert(value.lx, line);
-
-        // Pauses whose stack gives the curve 4 3 2 1: +c, -c, +c.
-        QList<PSignal::Samples> pauses;
-        for (float sign : {1.0F, -1.0F, 1.0F}) {
-            PSignal::Samples pause;
-            for (float sample : {4.0F, 3.0F, 2.0F, 1.0F}) {
-                if (measured)
-                    pause << qMakePair(sign * sample, true);
-            }
-            pauses << pause;
-        }
-        PSignal signal;
-        signal.setPauseSamplesBeginningsTimeStamps({0, 100, 200});
-        signal.setPauseSamplesEnabled(pauses);
-        signal.reconstructPauseSamples();
-        signalMap.insert(sx, signal);
+        signalMap.insert(sx, decaySignal(measured ? QVector<float>{4, 3, 2, 1} : QVector<float>()));
     }
     data.setLxLines(lines);
     data.setSxInputVoltageSignals(signalMap);
     data.setGxGroupsNamesActives({{0, {"North", true}}, {1, {"Borehole", true}}});
 
-    SEriSettings settings;
-    settings.setPulseDelay(40);
-    settings.setPulseSamples(10);
-    settings.setPauseDelay(20);
-    settings.setPauseSamples(ip == Ip::None ? 0 : 4);
-    PArrangement arrangement;
-    arrangement.setEriSettings(settings);
-    arrangement.setHubsElectrodesPositions({{0, electrodes}});
-    data.setAxArrangements({{0, arrangement}});
+    data.setAxArrangements({{0, arrangement(ip == Ip::None ? 0 : 4, electrodes)}});
     return data;
 }
 
@@ -185,6 +138,42 @@ struct UnifiedData
     int dropped = 0;
 };
 
+/// A counted block of token rows, the shape of both parts of the format: a line with the count, a "#" line of
+/// tokens, then that many rows of one field per token.
+struct TokenRows
+{
+    QString error;
+    QStringList tokens;
+    QList<QStringList> rows;
+};
+
+/// Reads the block that begins at line `at` and leaves `at` after it. Refused with `header` when the count or
+/// the token line is wrong, with `row` and the row's number (from 1) when a row has another number of fields.
+TokenRows tokenRows(const QStringList& lines, int& at, const QString& header, const QString& row)
+{
+    const auto next = [&]() -> std::optional<QString> {
+        if (at >= lines.size())
+            return std::nullopt;
+        return lines.at(at++);
+    };
+    const std::optional<QString> countLine = next();
+    const std::optional<QString> tokenLine = next();
+    bool ok = false;
+    const int count = countLine ? countLine->trimmed().toInt(&ok) : 0;
+    if (!ok || count < 0 || !tokenLine || !tokenLine->startsWith('#'))
+        return refused<TokenRows>(header);
+    TokenRows block;
+    block.tokens = fields(tokenLine->mid(1));
+    for (int i = 0; i < count; ++i) {
+        const std::optional<QString> line = next();
+        const QStringList values = line ? fields(*line) : QStringList();
+        if (values.size() != block.tokens.size())
+            return refused<TokenRows>(row + " " + QString::number(i + 1));
+        block.rows << values;
+    }
+    return block;
+}
+
 UnifiedData readUnified(const QString& text)
 {
     UnifiedData result;
@@ -192,64 +181,37 @@ UnifiedData readUnified(const QString& text)
     if (!lines)
         return refused<UnifiedData>("line ends");
     int at = 0;
-    const auto next = [&]() -> std::optional<QString> {
-        if (at >= lines->size())
-            return std::nullopt;
-        return lines->at(at++);
-    };
-    const auto count = [&]() -> std::optional<int> {
-        const std::optional<QString> line = next();
-        bool ok = false;
-        const int value = line ? line->trimmed().toInt(&ok) : 0;
-        return ok && value >= 0 ? std::optional<int>(value) : std::nullopt;
-    };
-    const auto tokens = [&]() -> std::optional<QStringList> {
-        const std::optional<QString> line = next();
-        if (!line || !line->startsWith('#'))
-            return std::nullopt;
-        return fields(line->mid(1));
-    };
 
-    const std::optional<int> sensorCount = count();
-    const std::optional<QStringList> sensorTokens = tokens();
-    if (!sensorCount || !sensorTokens)
-        return refused<UnifiedData>("sensor header");
-    result.sensorTokens = *sensorTokens;
-    for (int i = 0; i < *sensorCount; ++i) {
-        const std::optional<QString> line = next();
-        const QStringList values = line ? fields(*line) : QStringList();
-        if (values.size() != sensorTokens->size())
-            return refused<UnifiedData>("sensor " + QString::number(i + 1));
+    const TokenRows sensors = tokenRows(*lines, at, "sensor header", "sensor");
+    if (!sensors.error.isEmpty())
+        return refused<UnifiedData>(sensors.error);
+    result.sensorTokens = sensors.tokens;
+    for (const QStringList& values : sensors.rows) {
         QMap<QString, double> sensor;
         for (int k = 0; k < values.size(); ++k) {
             const std::optional<double> value = number(values.at(k));
             if (!value)
                 return refused<UnifiedData>("sensor position " + values.at(k));
-            sensor.insert(sensorTokens->at(k), *value);
+            sensor.insert(sensors.tokens.at(k), *value);
         }
         result.sensors << sensor;
     }
 
-    const std::optional<int> dataCount = count();
-    const std::optional<QStringList> dataTokens = tokens();
-    if (!dataCount || !dataTokens)
-        return refused<UnifiedData>("data header");
-    result.dataTokens = *dataTokens;
-    for (int i = 0; i < *dataCount; ++i) {
-        const std::optional<QString> line = next();
-        const QStringList values = line ? fields(*line) : QStringList();
-        if (values.size() != dataTokens->size())
-            return refused<UnifiedData>("datum " + QString::number(i + 1));
+    const TokenRows data = tokenRows(*lines, at, "data header", "datum");
+    if (!data.error.isEmpty())
+        return refused<UnifiedData>(data.error);
+    result.dataTokens = data.tokens;
+    for (const QStringList& values : data.rows) {
         QMap<QString, double> datum;
         bool valid = true;
         for (int k = 0; k < values.size(); ++k) {
             const std::optional<double> value = number(values.at(k));
             valid = valid && value.has_value();
-            datum.insert(dataTokens->at(k), value.value_or(0));
+            datum.insert(data.tokens.at(k), value.value_or(0));
         }
         for (const char* electrode : {"a", "b", "m", "n"}) {
             const double index = datum.value(electrode);
-            if (index < 0 || index > *sensorCount || index != std::floor(index))
+            if (index < 0 || index > sensors.rows.size() || index != std::floor(index))
                 return refused<UnifiedData>("electrode index");
         }
         if (valid)

@@ -1,5 +1,7 @@
 #include "processing/export/ProjectExports.h"
 
+#include "ExportFixtures.h"
+
 #include <QLocale>
 #include <QTextStream>
 
@@ -23,14 +25,7 @@ struct LineValues
     quint8 channel;
     quint8 electrodes[4];
     QVector3D positions[4];
-    float inputVoltage;
-    float outputCurrent;
-    float outputVoltage;
-    float outputPower;
-    float outputResistance;
-    float resistivity;
-    float chargeability;
-    float coefficientOfVariation;
+    MeasuredValues measured;
     QVector3D focus;
     float geometricFactor;
     quint32 sx;
@@ -48,14 +43,7 @@ PData fixture()
          1,
          {1, 4, 2, 3},
          {{0, 0, 0}, {3, 0, 0}, {1, 0, 0}, {2, 0, 0}},
-         10,
-         100,
-         99.6F,
-         9.96F,
-         996,
-         1.884956F,
-         12.5F,
-         0.5F,
+         {10, 100, 99.6F, 9.96F, 996, 1.884956F, 12.5F, 0.5F},
          {1.5F, 0, 0.52F},
          18.849556F,
          1},
@@ -64,14 +52,7 @@ PData fixture()
          2,
          {2, 9, 3, 4},
          {{1, 0, 0}, {remote, 0, 0}, {2, 0, 0}, {3, 0, 0}},
-         -5,
-         50,
-         48,
-         2.4F,
-         960,
-         -12.566371F,
-         3,
-         2,
+         {-5, 50, 48, 2.4F, 960, -12.566371F, 3, 2},
          {2.5F, 0, 0.5F},
          25.132741F,
          2},
@@ -80,14 +61,7 @@ PData fixture()
          1,
          {7, 8, 7, 8},
          {{7, 0, 0}, {8, 0, 0}, {7, 0, 0}, {8, 0, 0}},
-         1,
-         1,
-         1,
-         1,
-         1,
-         1,
-         1,
-         1,
+         {1, 1, 1, 1, 1, 1, 1, 1},
          {7.5F, 0, 0},
          1,
          0},
@@ -96,14 +70,7 @@ PData fixture()
          1,
          {1, 4, 5, 6},
          {{0, 0, 0}, {3, 0, 0}, {1, 0, 12.5F}, {2, 0, 12.5F}},
-         20,
-         100,
-         99.6F,
-         9.96F,
-         996,
-         5,
-         0,
-         1,
+         {20, 100, 99.6F, 9.96F, 996, 5, 0, 1},
          {1.5F, 0, 13},
          10,
          3},
@@ -112,14 +79,7 @@ PData fixture()
          3,
          {1, 4, 2, 10},
          {{0, 0, 0}, {3, 0, 0}, {1, 0, 0}, {5, remote, 0}},
-         6,
-         100,
-         99.6F,
-         9.96F,
-         996,
-         3.77F,
-         0,
-         0.25F,
+         {6, 100, 99.6F, 9.96F, 996, 3.77F, 0, 0.25F},
          {1, 0, 0.5F},
          12,
          0},
@@ -129,70 +89,24 @@ PData fixture()
     PData::Lines lines;
     QMap<quint8, QVector3D> electrodes;
     for (const LineValues& value : values) {
-        PLine line;
-        line.setActive(true);
-        line.setInside(true);
+        PLine line = exportedLine(value.electrodes, value.positions, value.measured, value.sx);
         line.setEnabled(value.enabled);
-        line.setArrangement(0);
         line.setReceiverChannel(value.channel);
-        line.setAHub(0);
-        line.setBHub(0);
-        line.setMHub(0);
-        line.setNHub(0);
-        line.setAElectrode(value.electrodes[0]);
-        line.setBElectrode(value.electrodes[1]);
-        line.setMElectrode(value.electrodes[2]);
-        line.setNElectrode(value.electrodes[3]);
-        line.setAElectrodePosition(value.positions[0]);
-        line.setBElectrodePosition(value.positions[1]);
-        line.setMElectrodePosition(value.positions[2]);
-        line.setNElectrodePosition(value.positions[3]);
-        for (int i = 0; i < 4; ++i)
-            electrodes.insert(value.electrodes[i], value.positions[i]);
-        line.setInputVoltage(value.inputVoltage);
-        line.setOutputCurrent(value.outputCurrent);
-        line.setOutputVoltage(value.outputVoltage);
-        line.setOutputPower(value.outputPower);
-        line.setOutputResistance(value.outputResistance);
-        line.setResistivity(value.resistivity);
-        line.setChargeability(value.chargeability);
-        line.setCoefficientOfVariation(value.coefficientOfVariation);
         line.setFocus(value.focus);
         line.setGeometricFactor(value.geometricFactor);
-        line.setSxInputVoltage(value.sx);
-        line.setTimeStamp(QDateTime(QDate(2024, 3, 7), QTime(14, 5, 9)));
+        for (int i = 0; i < 4; ++i)
+            electrodes.insert(value.electrodes[i], value.positions[i]);
         lines.insert(value.lx, line);
     }
     data.setLxLines(lines);
     data.setGxGroupsNamesActives({{0, {"Line 1, north", true}}, {1, {"B", true}}});
 
-    SEriSettings settings;
-    settings.setPulseDelay(40);
-    settings.setPulseSamples(10);
-    settings.setPauseDelay(20);
-    settings.setPauseSamples(4);
-    PArrangement arrangement;
-    arrangement.setEriSettings(settings);
-    arrangement.setHubsElectrodesPositions({{0, electrodes}});
-    data.setAxArrangements({{0, arrangement}});
+    data.setAxArrangements({{0, arrangement(4, electrodes)}});
 
     PData::Signals signalMap;
     const QVector<float> curves[] = {{4, 3, 2, 1}, {2, 1}, {8, 6, 4, 2}};
-    for (quint32 sx = 1; sx <= 3; ++sx) {
-        // Pauses whose stack gives the curve: +c, -c, +c.
-        QList<PSignal::Samples> pauses;
-        for (float sign : {1.0F, -1.0F, 1.0F}) {
-            PSignal::Samples pause;
-            for (float value : curves[sx - 1])
-                pause << qMakePair(sign * value, true);
-            pauses << pause;
-        }
-        PSignal signal;
-        signal.setPauseSamplesBeginningsTimeStamps({0, 100, 200});
-        signal.setPauseSamplesEnabled(pauses);
-        signal.reconstructPauseSamples();
-        signalMap.insert(sx, signal);
-    }
+    for (quint32 sx = 1; sx <= 3; ++sx)
+        signalMap.insert(sx, decaySignal(curves[sx - 1]));
     data.setSxInputVoltageSignals(signalMap);
     return data;
 }
