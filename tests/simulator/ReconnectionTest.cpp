@@ -2,8 +2,11 @@
 #include "link/protocol/STaskManager.h"
 #include "link/protocol/Tasks.h"
 #include "simulator/Simulator.h"
+#include "support/Gui.h"
+#include "support/Sandbox.h"
 #include "support/SimulatedLink.h"
 
+#include <QHostAddress>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -232,4 +235,48 @@ TEST(AbandonedMeasurement, IsNotSentOnceItsSettingsAreAccepted)
               (QList<MessageType>{MessageType::Settings, MessageType::Cancel, MessageType::Sensors}));
     EXPECT_TRUE(screen.reports.empty());
     EXPECT_EQ(listener.reports[2]->type(), MessageType::Sensors);
+}
+
+// Leaving the instrument while a measurement waits for its settings ends that measurement, and the next
+// connection starts afresh: its own settings go out again after a lost link, not a wait on the old ones.
+TEST(HeldMeasurement, EndsWithTheConnectionAndDoesNotHoldUpTheNextOne)
+{
+    SimulatedLink link("Dunel");
+    ASSERT_TRUE(link.isConnected());
+    RecordingListener listener;
+    SettingsTask settings = fiftyVoltSettings(link);
+    send(settings, listener);
+    ASSERT_TRUE(listener.waitForReports(1));
+    ASSERT_NO_FATAL_FAILURE(loseLink(link, Loss::Cable));
+    ASSERT_NO_FATAL_FAILURE(reconnect());
+    // The settings sent again are never answered, so the measurement stays held.
+    link.simulator().orderFailure(Failure::NoReply, MessageType::Settings);
+    RecordingListener left;
+    EriTask held = eriTask();
+    send(held, left);
+    ASSERT_TRUE(waitUntil([&] {
+        return link.connections() == 2 && link.receivedOnLastConnection().contains(MessageType::Settings);
+    }));
+
+    STaskManager::instance()->disconnectFromHost();
+    QSignalSpy connected(STaskManager::instance(), &STaskManager::s_connected);
+    ASSERT_TRUE(STaskManager::instance()->connectToHost("Dunel", QHostAddress(loopbackAddress())));
+    ASSERT_TRUE(connected.wait(10000));
+    ASSERT_TRUE(connected.first().first().toBool());
+    ASSERT_TRUE(link.sendSettings(settings));
+    ASSERT_NO_FATAL_FAILURE(loseLink(link, Loss::Cable));
+    ASSERT_NO_FATAL_FAILURE(reconnect());
+    RecordingListener next;
+    EriTask eri = eriTask();
+    send(eri, next);
+    ASSERT_TRUE(next.waitForReports(1));
+
+    ASSERT_EQ(next.reports[0]->type(), MessageType::Eri);
+    EXPECT_NEAR(averageOutputVoltage(static_cast<const EriReport&>(*next.reports[0])), fiftyVolts,
+                fiftyVolts / 100);
+    EXPECT_EQ(link.receivedOnLastConnection(), (QList<MessageType>{MessageType::Settings, MessageType::Eri}));
+    ASSERT_EQ(left.reports.size(), 1u) << "the held measurement has ended, once";
+    EXPECT_EQ(left.reports[0]->type(), MessageType::Error);
+    EXPECT_EQ(left.reports[0]->identifier(), held.identifier());
+    EXPECT_EQ(static_cast<const ErrorReport&>(*left.reports[0]).text(), "No connection");
 }

@@ -5,6 +5,7 @@
 #include "link/protocol/Task.h"
 
 #include <QTimer>
+#include <QVector>
 
 namespace {
 
@@ -68,8 +69,23 @@ void STaskManager::disconnectFromHost()
     m_client->disconnect();
     m_client->deleteLater();
     m_client = nullptr;
-    // The next instrument is given its settings by the screens; tasks still held end with their time-out.
+    // The next instrument is given its settings by the screens.
     m_accepted.reset();
+    // The held measurements can no longer go out, and the settings sent for them are not waited for: the next
+    // connection starts with an empty queue. Their listeners hear so from the event loop, as of a lost link.
+    m_resending = 0;
+    QVector<int> identifiers;
+    for (const std::unique_ptr<Task>& task : std::exchange(m_held, {}))
+        identifiers << task->identifier();
+    if (!identifiers.isEmpty()) {
+        QMetaObject::invokeMethod(
+            this,
+            [this, identifiers] {
+                for (int identifier : identifiers)
+                    fail(identifier, ErrorReport(identifier, tr("No connection")));
+            },
+            Qt::QueuedConnection);
+    }
 }
 
 void STaskManager::sendTask(SReportListener* listener, Task* task)
@@ -147,7 +163,7 @@ void STaskManager::finishResending(const Report& report)
     else
         error.setRecords(report.records());
     for (const std::unique_ptr<Task>& task : held)
-        fail(*task, error);
+        fail(task->identifier(), error);
 }
 
 void STaskManager::sendHeld(std::unique_ptr<Task> task)
@@ -161,18 +177,18 @@ void STaskManager::sendHeld(std::unique_ptr<Task> task)
         return;
     }
     if (!m_client)
-        fail(*task, ErrorReport(task->identifier(), tr("No connection")));
+        fail(task->identifier(), ErrorReport(task->identifier(), tr("No connection")));
     else if (needsSettings(*task))
         hold(std::move(task));
     else
         send(*task);
 }
 
-void STaskManager::fail(const Task& task, const ErrorReport& error)
+void STaskManager::fail(int identifier, const ErrorReport& error)
 {
-    if (SReportListener* listener = m_identifiersReportListeners.take(task.identifier())) {
+    if (SReportListener* listener = m_identifiersReportListeners.take(identifier)) {
         ErrorReport report = error;
-        report.setIdentifier(task.identifier());
+        report.setIdentifier(identifier);
         listener->onErrorReport(report);
     }
 }

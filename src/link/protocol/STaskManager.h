@@ -26,7 +26,8 @@ class SReportListener;
 /// task (Eri, Lab, Resistance, Sp) that would be the first on a new connection waits while the remembered
 /// settings go out again, and follows once the instrument has accepted them. If it refuses them, or they
 /// time out, the measuring task's listener gets that error under the task's own identifier and the task is
-/// not sent; the next measuring task sends the settings again first.
+/// not sent; the next measuring task sends the settings again first. Leaving the instrument ends the held
+/// measurements with "No connection", so that nothing of one connection holds up the next.
 class STaskManager : public QObject, public Singleton<STaskManager>
 {
     Q_OBJECT
@@ -71,7 +72,7 @@ private:
     void resendSettings();
     void finishResending(const Report& report);
     void sendHeld(std::unique_ptr<Task> task);
-    void fail(const Task& task, const ErrorReport& error);
+    void fail(int identifier, const ErrorReport& error);
     void startTimeout(int identifier, int milliseconds);
     void on_connected(bool connected);
     void on_report(const Report* report);
