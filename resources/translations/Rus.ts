@@ -1054,7 +1054,7 @@
     </message>
     <message>
         <source>Lines not written: %1. This format takes electrodes on the surface only, and each of these lines has one below it.</source>
-        <translation>Не записано линий: %1. Этот формат принимает только электроды на поверхности, а в каждой из этих линий есть заглублённый электрод.</translation>
+        <translation>Не записано измерений: %1. Этот формат принимает только электроды на поверхности, а в каждом из этих измерений есть заглублённый электрод.</translation>
     </message>
 </context>
 <context>
@@ -3399,7 +3399,7 @@
     </message>
     <message>
         <source>A file name may not begin with a dot, nor hold /, \ or a control character</source>
-        <translation>Имя файла не может начинаться с точки или содержать /, \ или управляющие символы</translation>
+        <translation>Имя файла не должно начинаться с точки и не должно содержать /, \ или управляющих символов</translation>
     </message>
 </context>
 <context>

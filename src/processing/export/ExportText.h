@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/NoValue.h"
 #include "processing/data/PData.h"
 
 #include <QString>
@@ -44,9 +45,10 @@ inline float writtenChargeability(const PLine& line)
                                                                      : line.chargeability();
 }
 
+/// Also false for NaN, a chargeability computed from no pause block at all: the table leaves both empty.
 inline bool hasChargeability(const PLine& line)
 {
-    return line.chargeability() != std::numeric_limits<float>::max();
+    return !isNoValue(line.chargeability());
 }
 
 /// Whether the line's stacked pause holds at least one sample; measured without pause samples, it holds none.

@@ -1,13 +1,22 @@
 #include "session/profiles/SCrpDepthGrid.h"
 
 #include "core/Focus.h"
+#include "core/NoValue.h"
 #include "session/data/crp/SCrpConfiguration.h"
 #include "session/data/eri/SOutputEriDataUnit.h"
 #include "session/profiles/STargets.h"
 
 #include <cfloat>
+#include <limits>
 
 namespace {
+
+/// NaN for a value that was not measured: it stays NaN through the interpolation, so that no row near it
+/// takes a number made up from the no-value mark, and the plot leaves its cells unpainted.
+float plotted(float value)
+{
+    return isNoValue(value) ? std::numeric_limits<float>::quiet_NaN() : value;
+}
 
 QVector3D onLine(const SCrpConfigurationUnit& unit)
 {
@@ -63,8 +72,8 @@ QMap<int, QVector<double>> SCrpDepthGrid::columnValues(const SOutputEriDataUnit&
     QMap<quint8, float> tables[2];
     const auto& channels = output.calculatedOutputEriDataUnit().channelsCalculatedOutputEriDataSubUnits();
     for (auto it = channels.cbegin(); it != channels.cend(); ++it) {
-        tables[STargets::resistivity].insert(it.key(), it.value().resistivity());
-        tables[STargets::chargeability].insert(it.key(), it.value().chargeability());
+        tables[STargets::resistivity].insert(it.key(), plotted(it.value().resistivity()));
+        tables[STargets::chargeability].insert(it.key(), plotted(it.value().chargeability()));
     }
 
     QMap<int, QVector<double>> values;

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <functional>
+#include <limits>
 
 namespace {
 
@@ -413,13 +414,14 @@ TEST(ProjectExports, OutsideProgramsGetAsciiWhateverTheSystemLocale)
 
 namespace {
 
-/// The fixture as measured without pause samples: no chargeability and no decay curve on any line.
-PData withoutIp()
+/// The fixture as measured without pause samples: no chargeability and no decay curve on any line. A line
+/// holds the no-value mark, or NaN where its chargeability was computed from no pause block at all.
+PData withoutIp(float chargeability = FLT_MAX)
 {
     PData data = fixture();
     PData::Lines lines = data.lxLines();
     for (PLine& line : lines)
-        line.setChargeability(FLT_MAX);
+        line.setChargeability(chargeability);
     data.setLxLines(lines);
     PData::Signals signalMap = data.sxInputVoltageSignals();
     for (PSignal& signal : signalMap) {
@@ -463,11 +465,13 @@ QList<std::pair<const char*, std::function<QString(const PData&, bool on)>>> wri
 
 TEST(ProjectExports, AQuantityThatNoWrittenLineHasIsLeftOutAsIfItsOptionWereOff)
 {
-    const PData data = withoutIp();
-    for (const auto& [format, write] : writers()) {
-        const QString asked = write(data, true);
-        EXPECT_EQ(asked, write(data, false)) << format;
-        EXPECT_FALSE(asked.contains("nan")) << format;
+    for (float mark : {FLT_MAX, std::numeric_limits<float>::quiet_NaN()}) {
+        const PData data = withoutIp(mark);
+        for (const auto& [format, write] : writers()) {
+            const QString asked = write(data, true);
+            EXPECT_EQ(asked, write(data, false)) << format << " " << mark;
+            EXPECT_FALSE(asked.contains("nan")) << format << " " << mark;
+        }
     }
     // Without the chargeability option the spreadsheet still has the column, as its lines have one.
     EXPECT_TRUE(written([&](QTextStream& out) {

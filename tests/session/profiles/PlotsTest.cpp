@@ -9,6 +9,7 @@
 #include "support/Gui.h"
 
 #include <QComboBox>
+#include <qwt_color_map.h>
 #include <qwt_matrix_raster_data.h>
 #include <qwt_plot.h>
 #include <qwt_plot_curve.h>
@@ -18,6 +19,7 @@
 
 #include <gmock/gmock.h>
 
+#include <cfloat>
 #include <cmath>
 #include <limits>
 
@@ -154,6 +156,31 @@ TEST(SCrpRasterColumn, SingleChannelHasARasterOfAMetre)
     const QwtInterval depth = column.spectrogram()->data()->interval(Qt::YAxis);
     EXPECT_FLOAT_EQ(float(depth.width()), 1);
     EXPECT_FLOAT_EQ(float(depth.minValue() + 0.5), grid.minimumDepth());
+}
+
+TEST(SCrpRasterColumn, LeavesWhatWasNotMeasuredUnpainted)
+{
+    // Measured without pause samples, channel 1 has no chargeability; channel 0 has one.
+    QwtPlot plot;
+    const SCrpDepthGrid grid(towedArray({0, 2}, {{4, 6}, {8, 10}}));
+    SCrpRasterColumn column(&plot, crpResult(10, {{0, {50, 12}}, {1, {60, FLT_MAX}}}), grid, nullptr);
+    column.setColorMap(new QwtLinearColorMap(Qt::blue, Qt::red));
+    column.setColorInterval(0, 100);
+    column.setTarget(STargets::chargeability);
+
+    const QVector<double>& values = column.values(STargets::chargeability);
+    ASSERT_EQ(values.size(), 4);
+    EXPECT_EQ(values.first(), 12) << "the measured channel's own row";
+    for (int row = 1; row < values.size(); ++row)
+        EXPECT_TRUE(std::isnan(values[row])) << "row " << row << " reaches the channel without a value";
+    EXPECT_EQ(column.range(), (QPair<double, double>{12, 12}));
+
+    const QwtRasterData& data = *column.spectrogram()->data();
+    const QwtInterval interval = data.interval(Qt::ZAxis);
+    const double deepest = data.interval(Qt::YAxis).maxValue();
+    EXPECT_EQ(qAlpha(column.spectrogram()->colorMap()->rgb(interval, data.value(5, deepest))), 0)
+        << "not painted as the top of the scale";
+    EXPECT_EQ(qAlpha(column.spectrogram()->colorMap()->rgb(interval, values.first())), 255);
 }
 
 class SCrpPlot : public testing::Test
