@@ -1,5 +1,6 @@
 #include "processing/export/SessionExports.h"
 
+#include "core/NoValue.h"
 #include "processing/export/ExportText.h"
 #include "session/data/crp/SCrpData.h"
 #include "session/data/sp/SSpData.h"
@@ -162,7 +163,7 @@ void exportWlTable(const SWlData& data, QTextStream& out)
                         << fixed(double(power), 0) << ',' << fixed(double(resistance), 3) << ','
                         << fixed(double(processed.channelsAverageInputVoltagePulseSamples().value(c, 0)), 3)
                         << ',' << fixed(double(result->resistivity()), 3) << ','
-                        << fixed(double(result->chargeability()), 3) << ','
+                        << valueText(result->chargeability(), 3) << ','
                         << fixed(double(result->coefficientOfVariation()), 3) << lineFeed;
                 }
             }

@@ -5,9 +5,12 @@
 #include "session/data/ves/SVesData.h"
 #include "session/data/wl/SWlData.h"
 
+#include <QRegularExpression>
 #include <QTextStream>
 
 #include <gtest/gtest.h>
+
+#include <cfloat>
 
 namespace {
 
@@ -67,7 +70,7 @@ SSpDataUnit spUnit(const ChannelsMaskedPairs& channels, const QMap<quint8, float
 }
 
 /// A step at 100 mA and 50 V with one channel on probe 1.
-SEriDataUnit eriStep(float location, float current, float voltage)
+SEriDataUnit eriStep(float location, float current, float voltage, float chargeability = 0.00001F)
 {
     SInputEriDataUnit input;
     input.setAbx({Electrode(0, 1), Electrode(0, 4)});
@@ -80,7 +83,7 @@ SEriDataUnit eriStep(float location, float current, float voltage)
     SCalculatedOutputEriDataSubUnit result;
     result.setGeometricFactor(6.2831855F);
     result.setResistivity(41.5F);
-    result.setChargeability(0.00001F);
+    result.setChargeability(chargeability);
     result.setCoefficientOfVariation(0.5F);
     result.setLocalFocus(1.5F);
     SCalculatedOutputEriDataUnit calculated;
@@ -170,6 +173,34 @@ TEST(SessionExports, WlBlocks)
     info.setGeoPosition(QGeoPositionInfo());
     data.setWlDataInfo(info);
     EXPECT_EQ(written([&](QTextStream& out) { exportWlTable(data, out); }), "\n");
+}
+
+// Measured without pause samples, a chargeability is the no-value mark: a spreadsheet would read it
+// as 3.4e38.
+TEST(SessionExports, WlLeavesAChargeabilityNotMeasuredEmpty)
+{
+    SWlRipConfiguration rip;
+    rip.setEnabled(true);
+    rip.setNames({"short", "long"});
+    SWlConfiguration configuration;
+    configuration.setWlRipConfiguration(rip);
+    SWlDataInfo info;
+    info.setWlConfiguration(configuration);
+    SWlDataUnit depth;
+    depth.setDepth(10);
+    depth.setOutputEriData({eriStep(0, 100, 50000, FLT_MAX)});
+    SWlData data;
+    data.setWlDataInfo(info);
+    data.setOutputWlData({depth});
+
+    const QStringList rows = written([&](QTextStream& out) { exportWlTable(data, out); })
+                                 .split('\n')
+                                 .filter(QRegularExpression("^long,"));
+    EXPECT_EQ(rows, QStringList(
+                        {"long,05.03.2021 14.07.09,1,1,4,2,3,6.283,10.000,8.500,100.000,50,5,500.000,12.500,"
+                         "41.500,,0.500",
+                         "long,05.03.2021 14.07.09,2,1,4,3,5,6.283,10.000,8.500,100.000,50,5,500.000,-3.000,"
+                         "41.500,,0.500"}));
 }
 
 TEST(SessionExports, CrpCountsOnAcrossUnits)
