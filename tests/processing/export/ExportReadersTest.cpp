@@ -244,7 +244,8 @@ struct GeneralArray
     QList<Datum> data;
 };
 
-/// `coordinates` an electrode has; `at` points at the first line of the data.
+/// One datum line: the electrode count (1 to 4), `coordinates` numbers for each electrode, the value and,
+/// with `ip`, the chargeability.
 std::optional<Datum> generalArrayDatum(const QString& line, int coordinates, bool ip)
 {
     const QStringList values = fields(line);
@@ -266,6 +267,20 @@ std::optional<Datum> generalArrayDatum(const QString& line, int coordinates, boo
     if (ip)
         datum.ip = numbers.last();
     return datum;
+}
+
+/// Reads `count` data lines from `at` on, two coordinates an electrode, and leaves `at` after them. The error
+/// names the first line that is not a datum.
+std::optional<QString> readData(const QStringList& l, int& at, int count, GeneralArray& result)
+{
+    for (int i = 0; i < count; ++i, ++at) {
+        const std::optional<Datum> datum =
+            at < l.size() ? generalArrayDatum(l.at(at), 2, result.ip) : std::nullopt;
+        if (!datum)
+            return "datum " + QString::number(i + 1);
+        result.data << *datum;
+    }
+    return std::nullopt;
 }
 
 GeneralArray readRes2dinv(const QString& text)
@@ -290,13 +305,8 @@ GeneralArray readRes2dinv(const QString& text)
             return refused<GeneralArray>("IP header");
         at += 3;
     }
-    for (int i = 0; i < count; ++i, ++at) {
-        const std::optional<Datum> datum =
-            at < l.size() ? generalArrayDatum(l.at(at), 2, result.ip) : std::nullopt;
-        if (!datum)
-            return refused<GeneralArray>("datum " + QString::number(i + 1));
-        result.data << *datum;
-    }
+    if (const std::optional<QString> error = readData(l, at, count, result))
+        return refused<GeneralArray>(*error);
     if (at >= l.size() || l.at(at) != "0")
         return refused<GeneralArray>("topography flag");
     if (++at >= l.size())
@@ -330,13 +340,8 @@ GeneralArray readRes3dinv(const QString& text)
             return refused<GeneralArray>("IP header");
         at += 4;
     }
-    for (int i = 0; i < count; ++i, ++at) {
-        const std::optional<Datum> datum =
-            at < l.size() ? generalArrayDatum(l.at(at), 2, result.ip) : std::nullopt;
-        if (!datum)
-            return refused<GeneralArray>("datum " + QString::number(i + 1));
-        result.data << *datum;
-    }
+    if (const std::optional<QString> error = readData(l, at, count, result))
+        return refused<GeneralArray>(*error);
     for (; at < l.size(); ++at) {
         if (l.at(at) != "0")
             return refused<GeneralArray>("after the data");
