@@ -56,20 +56,10 @@ PArrangement::Positions fourHubs()
 
 PArrangement measuredArrangement()
 {
-    SEriSettings settings;
-    settings.setPulseDelay(40);
-    settings.setPulseSamples(10);
-    settings.setPauseDelay(20);
-    settings.setPauseSamples(7);
-    settings.setOutputVoltage(48000);
-    settings.setMaximumOutputPower(250000000);
-    settings.setMinimumStackings(2);
-    settings.setMaximumStackings(4);
-    settings.setCoefficientOfVariation(0.5F);
     PArrangement arrangement;
     arrangement.setInstrumentName("Dunel");
     arrangement.setHubsElectrodesPositions(fourHubs());
-    arrangement.setEriSettings(settings);
+    arrangement.setEriSettings(measuredSettings());
     return arrangement;
 }
 

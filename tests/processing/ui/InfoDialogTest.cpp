@@ -1,3 +1,4 @@
+#include "Projects.h"
 #include "processing/data/PArrangement.h"
 #include "processing/ui/info/PInfoDialog.h"
 #include "processing/ui/info/PSettingsWidget.h"
@@ -11,23 +12,6 @@
 
 namespace {
 
-SEriSettings measured(bool sixty, bool external)
-{
-    SEriSettings settings;
-    settings.setSixtySamplesPerSecond(sixty);
-    settings.setPulseDelay(40);
-    settings.setPulseSamples(10);
-    settings.setPauseDelay(20);
-    settings.setPauseSamples(7);
-    settings.setOutputVoltage(48000);
-    settings.setMaximumOutputPower(250000000);
-    settings.setMinimumStackings(2);
-    settings.setMaximumStackings(4);
-    settings.setCoefficientOfVariation(0.5F);
-    settings.setKr7700t(external);
-    return settings;
-}
-
 QString text(const QWidget& widget, const char* name)
 {
     return child<QLabel>(widget, name).text();
@@ -37,7 +21,7 @@ QString text(const QWidget& widget, const char* name)
 
 TEST(PSettingsWidget, ShowsTheMeasuringCycle)
 {
-    PSettingsWidget fifty(measured(false, false));
+    PSettingsWidget fifty(measuredSettings());
     fifty.show();
     EXPECT_EQ(text(fifty, "m_sampleRateLabel"), "50");
     EXPECT_EQ(text(fifty, "m_pulseSamplesLabel"), "10 (200 msec)");
@@ -48,7 +32,7 @@ TEST(PSettingsWidget, ShowsTheMeasuringCycle)
     EXPECT_EQ(text(fifty, "m_coefficientOfVariationLabel"), "0.5");
     EXPECT_FALSE(child<QLabel>(fifty, "m_unavailableLabel").isVisible());
 
-    PSettingsWidget sixty(measured(true, true));
+    PSettingsWidget sixty(measuredSettings(true, true));
     sixty.show();
     EXPECT_EQ(text(sixty, "m_pulseSamplesLabel"), "10 (166 msec)");
     EXPECT_EQ(text(sixty, "m_pauseSamplesLabel"), "7 (116 msec)");
@@ -75,7 +59,7 @@ TEST(PInfoDialog, ShowsTheGroupsArrangement)
     PArrangement arrangement;
     arrangement.setInstrumentName("Dunel");
     arrangement.setHubsElectrodesPositions({{0, {{1, QVector3D(0, 0, 0)}, {2, QVector3D(1, 0, 0)}}}});
-    arrangement.setEriSettings(measured(false, false));
+    arrangement.setEriSettings(measuredSettings());
     PInfoDialog dialog(arrangement);
     const auto& tabs = child<QTabWidget>(dialog, "m_tabWidget");
     EXPECT_EQ(tabs.count(), 3);

@@ -157,3 +157,20 @@ SEriData measuredSession(const QMap<quint8, QString>& groups)
     data.setOutputEriData({step(e1, e4, {{0b01, e2, e3}, {0b10, e5, e6}}), step(e2, e5, {{0b11, e3, e4}})});
     return data;
 }
+
+SEriSettings measuredSettings(bool sixtySamplesPerSecond, bool external)
+{
+    SEriSettings settings;
+    settings.setSixtySamplesPerSecond(sixtySamplesPerSecond);
+    settings.setPulseDelay(40);
+    settings.setPulseSamples(10);
+    settings.setPauseDelay(20);
+    settings.setPauseSamples(7);
+    settings.setOutputVoltage(48000);
+    settings.setMaximumOutputPower(250000000);
+    settings.setMinimumStackings(2);
+    settings.setMaximumStackings(4);
+    settings.setCoefficientOfVariation(0.5F);
+    settings.setKr7700t(external);
+    return settings;
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "processing/data/PData.h"
+#include "session/data/SEriSettings.h"
 
 constexpr quint32 lineKey(quint8 gx, quint32 n)
 {
@@ -21,3 +22,6 @@ class SEriData;
 /// A measured session of two quadripoles, each on two channels, over electrodes 1 to 8 one metre apart, in
 /// the groups `groups`.
 SEriData measuredSession(const QMap<quint8, QString>& groups = {{0, "a"}, {1, "b"}});
+
+/// Settings of a measurement with IP: 7 pause samples at 20 ms delay, 48 V, 2 to 4 stacks.
+SEriSettings measuredSettings(bool sixtySamplesPerSecond = false, bool external = false);
