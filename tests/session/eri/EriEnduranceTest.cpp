@@ -1,7 +1,6 @@
 #include "EriFixture.h"
 #include "link/ui/SErrorDialog.h"
 #include "session/common/SFailureDialog.h"
-#include "session/common/settings/SettingsTransfer.h"
 #include "session/eri/SEriWidget.h"
 
 #include <QListWidget>
@@ -36,12 +35,7 @@ TEST_F(EriSessionTest, RetryThroughErrorsAndLostLinksMeasuresEveryStepOnce)
         units.append(example.mid(0, steps - units.size()));
     SEriData session = exampleSession();
     session.setInputEriData(units);
-    SEriDataInfo info = session.eriDataInfo();
-    SEriSettings settings = info.eriSettings();
-    settings.setOutputVoltage(50000); // mV
-    info.setEriSettings(settings);
-    session.setEriDataInfo(info);
-    ASSERT_TRUE(link->sendSettings(toSettingsTask(settings)));
+    ASSERT_TRUE(atFiftyVolts(session));
 
     // Seeded, so that a failing run can be repeated.
     QRandomGenerator random(20260601);

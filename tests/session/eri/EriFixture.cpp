@@ -37,6 +37,16 @@ SEriData EriSessionTest::exampleSession(int steps)
     return data;
 }
 
+bool EriSessionTest::atFiftyVolts(SEriData& session) const
+{
+    SEriDataInfo info = session.eriDataInfo();
+    SEriSettings settings = info.eriSettings();
+    settings.setOutputVoltage(50000); // mV
+    info.setEriSettings(settings);
+    session.setEriDataInfo(info);
+    return link->sendSettings(toSettingsTask(settings));
+}
+
 QList<SInputEriDataUnit> EriSessionTest::inputs(const QList<SEriDataUnit>& units)
 {
     QList<SInputEriDataUnit> inputs;

@@ -3,7 +3,6 @@
 #include "link/protocol/STaskManager.h"
 #include "link/ui/SErrorDialog.h"
 #include "session/common/SFailureDialog.h"
-#include "session/common/settings/SettingsTransfer.h"
 #include "session/eri/SEriWidget.h"
 #include "widgets/DataTableWidget.h"
 
@@ -222,12 +221,7 @@ TEST_P(EriAfterALostLink, EveryStepIsMeasuredUnderTheSessionsSettings)
 {
     const LostLinkCase& param = GetParam();
     SEriData session = exampleSession(8);
-    SEriDataInfo info = session.eriDataInfo();
-    SEriSettings settings = info.eriSettings();
-    settings.setOutputVoltage(50000); // mV
-    info.setEriSettings(settings);
-    session.setEriDataInfo(info);
-    ASSERT_TRUE(link->sendSettings(toSettingsTask(settings)));
+    ASSERT_TRUE(atFiftyVolts(session));
 
     int answers = 0;
     QObject::connect(&link->simulator(), &Simulator::s_replied, [&](MessageType type, int) {
