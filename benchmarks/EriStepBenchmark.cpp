@@ -4,6 +4,7 @@
 #include "session/data/eri/EriReply.h"
 #include "session/eri/SEriSessionCentralWidget.h"
 #include "session/eri/SEriWidget.h"
+#include "support/Sandbox.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -105,7 +106,9 @@ SEriData session(int done, int pending)
     return data;
 }
 
-/// Takes the tasks on the instrument's port and throws them away.
+/// Takes the tasks on the instrument's port and throws them away. It listens on this process's own
+/// loopback address: on 127.0.0.1 a simulator that is running there would take the link, answer the tasks
+/// and hold the benchmark in its messages.
 class Sink : public QTcpServer
 {
 public:
@@ -115,7 +118,7 @@ public:
             QTcpSocket* socket = nextPendingConnection();
             connect(socket, &QTcpSocket::readyRead, socket, [socket] { socket->readAll(); });
         });
-        listen(QHostAddress::LocalHost, commandPort);
+        listen(QHostAddress(loopbackAddress()), commandPort);
     }
 };
 
@@ -124,10 +127,19 @@ void EriStep(benchmark::State& state)
 {
     application();
     Sink sink;
+    if (!sink.isListening()) {
+        // Whatever holds the port there would take the tasks: nothing is measured without the stand-in.
+        const QString why = QStringLiteral("the stand-in instrument cannot listen on %1, port %2: %3")
+                                .arg(loopbackAddress())
+                                .arg(commandPort)
+                                .arg(sink.errorString());
+        state.SkipWithError(qPrintable(why));
+        return;
+    }
     bool connected = false;
     QObject::connect(STaskManager::instance(), &STaskManager::s_connected, &sink,
                      [&](bool ok) { connected = ok; });
-    STaskManager::instance()->connectToHost("Dunel", QHostAddress::LocalHost);
+    STaskManager::instance()->connectToHost("Dunel", sink.serverAddress());
     for (int i = 0; i < 1000 && !connected; ++i)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
     if (!connected) {

@@ -388,6 +388,10 @@
         <source>Template base</source>
         <translation>Base de la plantilla</translation>
     </message>
+    <message>
+        <source>The template has no quadripole to measure</source>
+        <translation>La plantilla no tiene ningún cuadripolo que medir</translation>
+    </message>
 </context>
 <context>
     <name>DTemplateUnitWidget</name>

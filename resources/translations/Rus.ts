@@ -388,6 +388,10 @@
         <source>Template base</source>
         <translation>Основа шаблона</translation>
     </message>
+    <message>
+        <source>The template has no quadripole to measure</source>
+        <translation>В шаблоне нет ни одного четырёхполюсника для измерения</translation>
+    </message>
 </context>
 <context>
     <name>DTemplateUnitWidget</name>

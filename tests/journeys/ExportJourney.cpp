@@ -1,4 +1,5 @@
 #include "InstrumentJourney.h"
+#include "design/ui/DArrayTypeDialog.h"
 #include "processing/data/POptions.h"
 #include "processing/export/ProjectExports.h"
 #include "processing/ui/PMainWindow.h"
@@ -8,7 +9,14 @@
 #include "session/common/settings/SSettingsDialog.h"
 #include "support/Bytes.h"
 
+#include <QDoubleSpinBox>
 #include <QListWidget>
+#include <QProgressBar>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTest>
+
+#include <algorithm>
 
 using ExportJourney = InstrumentJourney;
 
@@ -20,6 +28,16 @@ void selectFile(QWidget& screen, const QString& name)
     list.setCurrentItem(list.findItems(name, Qt::MatchEndsWith).value(0));
 }
 
+/// Presses and releases the mouse over a cell of the shown unit's grid, as an operator picks it.
+void clickCell(QWidget& templateScreen, int spacing, int level)
+{
+    auto& tabs = child<QTabWidget>(templateScreen, "m_unitTabWidget");
+    auto& grid = child<QTableWidget>(*tabs.currentWidget());
+    const QModelIndex cell = grid.model()->index(spacing - 1, level - 1);
+    grid.scrollTo(cell);
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(cell).center());
+}
+
 } // namespace
 
 // The first survey of a new operator: the template of the README, measured with the default settings (no
@@ -27,7 +45,22 @@ void selectFile(QWidget& screen, const QString& name)
 TEST_F(ExportJourney, TheTourSessionWithDefaultSettingsGoesIntoEveryExportWithoutAMissingValue)
 {
     press("m_designPushButton");
-    ASSERT_NO_FATAL_FAILURE(makeTemplate("Dunel"));
+    press("m_newTemplatePushButton");
+    ASSERT_EQ(screenName(), "DTemplateBaseCentralWidget");
+    choose(screen(), "m_instrumentComboBox", "Dunel");
+    choose(screen(), "m_electrodesComboBox", "32");
+    auto& spacing = child<QDoubleSpinBox>(screen(), "m_electrodesSpacingDoubleSpinBox");
+    spacing.selectAll();
+    QTest::keyClicks(&spacing, "1");
+    press("m_okPushButton");
+    ASSERT_EQ(screenName(), "DTemplateCentralWidget");
+    user.expect<DArrayTypeDialog>([](DArrayTypeDialog& dialog) {
+        choose(dialog, "m_arrayTypeComboBox", "Dipole-Dipole");
+        click(dialog, "m_okPushButton");
+    });
+    press("m_addUnitPushButton");
+    for (const auto& [cellSpacing, level] : {std::pair(1, 1), {1, 2}, {1, 3}, {2, 1}})
+        clickCell(screen(), cellSpacing, level);
     user.expectSave("Line");
     user.expectMessage("File saved");
     press("m_saveTemplatePushButton");
@@ -48,6 +81,7 @@ TEST_F(ExportJourney, TheTourSessionWithDefaultSettingsGoesIntoEveryExportWithou
     user.expectClick<SSettingsDialog>();
     press("m_okPushButton");
     ASSERT_TRUE(reaches("SEriSessionCentralWidget"));
+    EXPECT_EQ(child<QProgressBar>(screen(), "m_progressBar").maximum(), 56) << "the tour's steps";
 
     user.expectMessage("Session completed. Open data in processing window?", QMessageBox::Yes);
     user.expect<PDataThreadDialog>([](PDataThreadDialog&) {});
@@ -57,6 +91,15 @@ TEST_F(ExportJourney, TheTourSessionWithDefaultSettingsGoesIntoEveryExportWithou
     ASSERT_FALSE(processing.data().lxLines().isEmpty());
     ASSERT_TRUE(POptions::instance()->chargeability()) << "the default";
     EXPECT_EQ(buriedLineCount(processing.data()), 0) << "the tour's line lies on the surface";
+    // The currents that the README's tour gives at the default output voltage, to a tenth of a milliampere.
+    QVector<float> currents;
+    for (const PLine& line : processing.data().lxLines()) {
+        currents << line.outputCurrent();
+        EXPECT_NEAR(line.outputVoltage(), 100, 0.5);
+    }
+    std::sort(currents.begin(), currents.end());
+    EXPECT_NEAR(currents.first(), 36.8, 0.1);
+    EXPECT_NEAR(currents.last(), 75.8, 0.1);
 
     const std::pair<const char*, const char*> entries[] = {
         {"m_koralt2dAction", "k2.bert"}, {"m_koralt3dAction", "k3.bert"}, {"m_res2dinvAction", "r2.dat"},

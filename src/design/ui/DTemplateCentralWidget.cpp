@@ -5,6 +5,7 @@
 #include "compiler/InstrumentCompiler.h"
 #include "core/Constants.h"
 #include "core/Paths.h"
+#include "design/data/Generation.h"
 #include "design/data/ScheduleText.h"
 #include "design/data/TemplateFile.h"
 #include "design/ui/DArrayTypeDialog.h"
@@ -25,6 +26,23 @@
 namespace {
 
 constexpr int mostUnits = 5;
+
+/// Whether any of the units gives at least one quadripole on the base's line.
+bool hasQuadripole(const DTemplateBase& base, const QList<DTemplateUnit>& units)
+{
+    DQuadripole quadripole;
+    QVector<DQuadripole> copies;
+    for (const DTemplateUnit& unit : units) {
+        for (const SpacingLevel& cell : unit.spacingsLevels()) {
+            if (!makeQuadripole(base, unit.arrayType(), unit.reciprocal(), cell, &quadripole, true))
+                continue;
+            rollAlong(base, quadripole, copies);
+            if (!copies.isEmpty())
+                return true;
+        }
+    }
+    return false;
+}
 
 } // namespace
 
@@ -119,6 +137,15 @@ bool DTemplateCentralWidget::isInstrumentKnown() const
     return false;
 }
 
+bool DTemplateCentralWidget::hasQuadripoleToMeasure() const
+{
+    if (hasQuadripole(m_templateBase, templateUnits()))
+        return true;
+    // The compiler would only speak of a line of a file that the operator never sees.
+    showMessage(tr("The template has no quadripole to measure"));
+    return false;
+}
+
 void DTemplateCentralWidget::showTemplateBase()
 {
     const DTemplateBase& base = m_templateBase;
@@ -163,7 +190,7 @@ void DTemplateCentralWidget::updateAddUnit()
 
 void DTemplateCentralWidget::makeSchedule()
 {
-    if (!isInstrumentKnown())
+    if (!isInstrumentKnown() || !hasQuadripoleToMeasure())
         return;
     bool xabymn = true;
     for (DTemplateUnitWidget* editor : templateUnitWidgets()) {
@@ -187,7 +214,7 @@ void DTemplateCentralWidget::makeSchedule()
 
 void DTemplateCentralWidget::estimateDuration()
 {
-    if (!isInstrumentKnown())
+    if (!isInstrumentKnown() || !hasQuadripoleToMeasure())
         return;
     // The steps are counted as the instrument will measure them, so the schedule is compiled.
     QTemporaryFile file(QDir::temp().filePath("XXXXXX" + eriScheduleExtension));

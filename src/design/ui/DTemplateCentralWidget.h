@@ -46,6 +46,8 @@ private:
     QList<DTemplateUnit> templateUnits() const;
     /// False, after saying so, when the template names a model that this program does not know.
     bool isInstrumentKnown() const;
+    /// False, after saying so, when no unit gives a quadripole: such a schedule would measure nothing.
+    bool hasQuadripoleToMeasure() const;
 
     void showTemplateBase();
     void addUnit();

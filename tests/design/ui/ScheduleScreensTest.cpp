@@ -153,7 +153,7 @@ TEST(DTemplateCentralWidget, EstimatesTheDurationOfItsSchedule)
 
     DTemplateCentralWidget empty({}, line(3), {});
     empty.show();
-    user.expectMessage("Line 9: can not find quadripoles entries");
+    user.expectMessage("The template has no quadripole to measure");
     click(empty, "m_estimateDurationPushButton");
 
     DTemplateBase foreign = line(6);

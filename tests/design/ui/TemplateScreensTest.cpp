@@ -417,7 +417,7 @@ TEST(DTemplateCentralWidget, MakesTheScheduleWithTheRemoteElectrodesChosen)
 TEST(DTemplateCentralWidget, AScheduleThatDoesNotFitKeepsTheOldOne)
 {
     Operator user;
-    TemplateScreen screen({line(4), {unit(Array::WennerAlpha)}}, "Plain");
+    TemplateScreen screen({line(4), {unit(Array::WennerAlpha, {{1, 1}})}}, "Plain");
     makeFile("schedules/Plain.erisch", "old");
     user.expectSave("Plain");
     user.expectMessage("Overwrite existing file?", QMessageBox::Yes);
@@ -428,6 +428,27 @@ TEST(DTemplateCentralWidget, AScheduleThatDoesNotFitKeepsTheOldOne)
     }
     EXPECT_TRUE(user.isDone());
     EXPECT_EQ(fileContent("schedules/Plain.erisch"), "old");
+}
+
+TEST(DTemplateCentralWidget, ATemplateWithoutQuadripolesWritesNoSchedule)
+{
+    Operator user;
+    // No unit; a unit with remote electrodes and no cell (nothing to ask about them); a cell that does not
+    // fit on three electrodes, as a file from elsewhere may hold, beside a unit with no cell.
+    const DTemplate templates[] = {
+        {line(3), {}},
+        {line(3), {unit(Array::PolePole)}},
+        {line(3), {unit(Array::WennerAlpha, {{1, 1}}), unit(Array::DipoleDipole)}},
+    };
+    for (const DTemplate& eriTemplate : templates) {
+        TemplateScreen screen(eriTemplate, "Empty");
+        user.expectMessage("The template has no quadripole to measure");
+        click(screen, "m_makeSchedulePushButton");
+        user.expectMessage("The template has no quadripole to measure");
+        click(screen, "m_estimateDurationPushButton");
+        EXPECT_TRUE(user.isDone()) << eriTemplate.units.size();
+    }
+    EXPECT_FALSE(QFileInfo::exists("schedules/Empty.erisch"));
 }
 
 TEST(DDesignWizardCentralWidget, OpensSoundTemplatesOnly)
