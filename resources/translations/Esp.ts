@@ -1385,6 +1385,10 @@
         <source>mV</source>
         <translation>mV</translation>
     </message>
+    <message>
+        <source>This sample has no IP curve: it was measured without pause samples.</source>
+        <translation>Esta medición no tiene curva PI: se midió sin muestras de la pausa.</translation>
+    </message>
 </context>
 <context>
     <name>PSortDialog</name>

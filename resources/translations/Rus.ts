@@ -1385,6 +1385,10 @@
         <source>mV</source>
         <translation>мВ</translation>
     </message>
+    <message>
+        <source>This sample has no IP curve: it was measured without pause samples.</source>
+        <translation>У этого измерения нет кривой ВП: оно выполнено без отсчётов паузы.</translation>
+    </message>
 </context>
 <context>
     <name>PSortDialog</name>

@@ -1,6 +1,7 @@
 #include "processing/data/PData.h"
 
 #include "core/Constants.h"
+#include "core/NoValue.h"
 #include "core/storage/MemberMap.h"
 
 #include <qwt_color_map.h>
@@ -84,8 +85,8 @@ void PData::update()
 
 void PData::updateColors()
 {
-    // An infinite or uncomputed value (a current or voltage of 0) would stretch the range over every other
-    // line, so only finite positive values make it; larger ones get the last colour.
+    // An infinite value (a current or voltage of 0) would stretch the range over every other line, and one
+    // that was not measured is no value at all, so only finite positive values make it.
     float minimum = FLT_MAX;
     float maximum = -FLT_MAX;
     for (const PLine& line : qAsConst(m_lxLines)) {
@@ -113,6 +114,8 @@ void PData::updateColors()
         const float value = line.targetValue();
         if (!line.isInside())
             line.setColor(Qt::white);
+        else if (isNoValue(value))
+            line.setColor(QColor()); // no colour: the top of the scale would read as the strongest anomaly
         else if (value > 0)
             line.setColor(map->color(interval, std::min(double(value), interval.maxValue())));
         else

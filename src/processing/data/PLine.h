@@ -47,6 +47,8 @@ public:
     float coefficientOfVariation() const { return m_coefficientOfVariation; }
     /// The value of the project's shown-value choice; not stored.
     float targetValue() const { return m_targetValue; }
+    /// The colour of the shown value on the project's scale; white outside the scope, black at or below 0,
+    /// and no colour (invalid) inside it when the shown value was not measured.
     const QColor& color() const { return m_color; }
     quint32 sxOutputCurrent() const { return m_sxOutputCurrent; }
     quint32 sxOutputVoltage() const { return m_sxOutputVoltage; }

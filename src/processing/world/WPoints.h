@@ -4,7 +4,8 @@
 
 #include <QColor>
 
-/// A cloud of round points, each in its own colour, all of one size in pixels.
+/// A cloud of round points, each in its own colour, all of one size in pixels. A point given no colour (an
+/// invalid one: its value was not measured) is a hollow white ring.
 class WPoints : public WObject
 {
 public:
@@ -20,6 +21,8 @@ public:
 
     const QVector<QVector3D>& positions() const { return m_positions; }
     const QVector<QVector4D>& colors() const { return m_colors; }
+    /// Per point, 1 for a hollow ring and 0 for a filled point.
+    const QVector<float>& hollows() const { return m_hollows; }
 
 private:
     void locate() override;
@@ -28,9 +31,13 @@ private:
     int m_vertexLocation = -1;
     int m_sizeLocation = -1;
     int m_colorLocation = -1;
+    int m_viewportLocation = -1;
+    int m_hollowLocation = -1;
     QVector<QVector3D> m_positions;
     QVector<QVector4D> m_colors;
+    QVector<float> m_hollows;
     WVertexBuffer m_positionBuffer;
     WVertexBuffer m_colorBuffer;
+    WVertexBuffer m_hollowBuffer;
     quint8 m_pointSize = 5;
 };

@@ -69,6 +69,8 @@ SCrpDepthRow SCrpDepthGrid::bracket(float depth) const
 
 QMap<int, QVector<double>> SCrpDepthGrid::columnValues(const SOutputEriDataUnit& output) const
 {
+    // A channel missing from the reply was not measured either: NaN, never a made-up 0.
+    constexpr float missing = std::numeric_limits<float>::quiet_NaN();
     QMap<quint8, float> tables[2];
     const auto& channels = output.calculatedOutputEriDataUnit().channelsCalculatedOutputEriDataSubUnits();
     for (auto it = channels.cbegin(); it != channels.cend(); ++it) {
@@ -82,9 +84,9 @@ QMap<int, QVector<double>> SCrpDepthGrid::columnValues(const SOutputEriDataUnit&
         QVector<double>& column = values[target];
         column.reserve(m_rows.size());
         for (const SCrpDepthRow& row : m_rows) {
-            column.append(interpolate(row.depth, m_channelDepths.value(row.upperChannel),
-                                      m_channelDepths.value(row.lowerChannel), table.value(row.upperChannel),
-                                      table.value(row.lowerChannel)));
+            column.append(interpolate(
+                row.depth, m_channelDepths.value(row.upperChannel), m_channelDepths.value(row.lowerChannel),
+                table.value(row.upperChannel, missing), table.value(row.lowerChannel, missing)));
         }
     }
     return values;

@@ -32,8 +32,8 @@ public:
     SCrpDepthRow bracket(float depth) const;
 
     /// Per quantity (STargets' keys), one value per row, interpolated linearly in depth between the row's two
-    /// channels. Values are taken as calculated, but a value that was not measured is NaN, and so is every
-    /// row that it enters; a channel without a result counts as 0.
+    /// channels. Values are taken as calculated, but a value that was not measured, or a channel missing from
+    /// the result, is NaN, and so is every row that it enters: the plot leaves those cells unpainted.
     QMap<int, QVector<double>> columnValues(const SOutputEriDataUnit& output) const;
 
 private:

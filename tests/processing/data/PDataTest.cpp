@@ -78,7 +78,7 @@ TEST(PData, ColoursFollowTheValueAndTheFlags)
     const QColor low = lines.value(lx(0, 0)).color();
     const QColor high = lines.value(lx(1, 1)).color();
     EXPECT_NE(low, high);
-    EXPECT_EQ(lines.value(lx(0, 2)).color(), high);
+    EXPECT_FALSE(lines.value(lx(0, 2)).color().isValid()) << "not measured: no colour of the scale";
     EXPECT_EQ(lines.value(lx(1, 3)).color(), QColor(Qt::black));
 
     data.mark({lx(0, 0)}, true);

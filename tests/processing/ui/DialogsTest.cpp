@@ -257,7 +257,7 @@ TEST(PLinesTableModel, ShowsAndSortsValuesAsTheyAre)
     EXPECT_EQ(column(model, 36).first(), "1");
 }
 
-TEST(PLinesTableModel, ShowsAValueThatWasNotMeasuredAsAnEmptyCellAndSortsItAsBefore)
+TEST(PLinesTableModel, ShowsAValueThatWasNotMeasuredAsAnEmptyCellAndSortsTheValueItHolds)
 {
     // Lines 0 and 2 of group a were measured without pause samples, line 1 of group b has no position of M;
     // the others were measured in full.
@@ -284,7 +284,7 @@ TEST(PLinesTableModel, ShowsAValueThatWasNotMeasuredAsAnEmptyCellAndSortsItAsBef
         {18, {"1", "2", "3", "1", "", "3"}},    // MX
         {26, {"18.85", "18.85", "18.85", "18.85", "", "18.85"}},
         {31, {"50", "50", "50", "50", "", "50"}}, // OV, an integer column
-        {36, {"-1", "2", "-3", "-1", "2", "-3"}}, // measured values show as before
+        {36, {"-1", "2", "-3", "-1", "2", "-3"}}, // measured values show as numbers
     };
     for (const Case& test : cases)
         EXPECT_EQ(column(model, test.id), test.texts) << "column " << test.id;

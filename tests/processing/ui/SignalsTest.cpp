@@ -5,6 +5,7 @@
 #include "support/Gui.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QTabWidget>
 #include <qwt_plot.h>
 #include <qwt_plot_intervalcurve.h>
@@ -182,6 +183,34 @@ TEST(SignalsDialog, LimitsAllThreeRawPlotsAtOnce)
         EXPECT_TRUE(plot->pulseCurves().at(0)->isVisible() && plot->pauseCurves().at(0)->isVisible());
     settle();
     screenshot(dialog);
+}
+
+TEST(SignalsDialog, SaysThatALineMeasuredWithoutPauseSamplesHasNoIpCurve)
+{
+    PSignal withoutPauses = twoCycles();
+    withoutPauses.setPauseSamplesEnabled({samples({}), samples({})});
+    struct Case
+    {
+        const char* what;
+        PSignal inputVoltage;
+        bool curve;
+    };
+    const Case cases[] = {{"with pause samples", twoCycles(), true}, {"without", withoutPauses, false}};
+    for (const Case& test : cases) {
+        PSignalsDialog dialog(test.inputVoltage, twoCycles(), twoCycles());
+        dialog.show();
+        child<QTabWidget>(dialog, "m_outerTabWidget").setCurrentIndex(1);
+        const auto* plot = dialog.findChild<PProcessedSignalPlotWidget*>();
+        ASSERT_TRUE(plot) << test.what;
+        const auto& notice = child<QLabel>(dialog, "m_noIpCurveLabel");
+        EXPECT_EQ(plot->isVisible(), test.curve) << test.what;
+        EXPECT_EQ(notice.isVisible(), !test.curve) << test.what;
+        EXPECT_EQ(notice.text(), "This sample has no IP curve: it was measured without pause samples.");
+        if (!test.curve) {
+            settle();
+            screenshot(dialog);
+        }
+    }
 }
 
 } // namespace

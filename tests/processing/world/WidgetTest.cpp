@@ -264,3 +264,18 @@ TEST_F(World, LooksLikeASurvey)
     }
     EXPECT_GT(drawn, 1000);
 }
+
+TEST_F(World, APointWithoutAColourIsAHollowWhiteRing)
+{
+    auto points = make<WPoints>();
+    points->setPointSize(20);
+    points->setPoints({{0, 10, 0}}, {QColor()});
+    QImage frame = grab();
+    EXPECT_THAT(frame.pixelColor(512, 300), IsColor(background)) << "the centre is open";
+    // The ring lies between 6 and 10 pixels from the centre.
+    for (const QPoint& onRing : {QPoint(520, 300), QPoint(504, 300), QPoint(512, 292), QPoint(512, 308)})
+        EXPECT_THAT(frame.pixelColor(onRing), IsColor(Qt::white)) << onRing.x() << ", " << onRing.y();
+
+    points->setPoints({{0, 10, 0}}, {Qt::white});
+    EXPECT_THAT(grab().pixelColor(512, 300), IsColor(Qt::white)) << "a point with a colour is filled";
+}

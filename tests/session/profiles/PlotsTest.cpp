@@ -158,29 +158,40 @@ TEST(SCrpRasterColumn, SingleChannelHasARasterOfAMetre)
     EXPECT_FLOAT_EQ(float(depth.minValue() + 0.5), grid.minimumDepth());
 }
 
-TEST(SCrpRasterColumn, LeavesWhatWasNotMeasuredUnpainted)
+TEST(SCrpRasterColumn, LeavesWhatWasNotMeasuredOrIsMissingFromTheReplyUnpainted)
 {
-    // Measured without pause samples, channel 1 has no chargeability; channel 0 has one.
-    QwtPlot plot;
-    const SCrpDepthGrid grid(towedArray({0, 2}, {{4, 6}, {8, 10}}));
-    SCrpRasterColumn column(&plot, crpResult(10, {{0, {50, 12}}, {1, {60, FLT_MAX}}}), grid, nullptr);
-    column.setColorMap(new QwtLinearColorMap(Qt::blue, Qt::red));
-    column.setColorInterval(0, 100);
-    column.setTarget(STargets::chargeability);
+    // Channel 0 has its chargeability; channel 1 was measured without pause samples, or is not in the reply.
+    struct Case
+    {
+        const char* what;
+        QMap<quint8, std::pair<float, float>> channels; // resistivity, chargeability
+    };
+    const Case cases[] = {
+        {"not measured", {{0, {50, 12}}, {1, {60, FLT_MAX}}}},
+        {"missing from the reply", {{0, {50, 12}}}},
+    };
+    for (const Case& test : cases) {
+        QwtPlot plot;
+        const SCrpDepthGrid grid(towedArray({0, 2}, {{4, 6}, {8, 10}}));
+        SCrpRasterColumn column(&plot, crpResult(10, test.channels), grid, nullptr);
+        column.setColorMap(new QwtLinearColorMap(Qt::blue, Qt::red));
+        column.setColorInterval(0, 100);
+        column.setTarget(STargets::chargeability);
 
-    const QVector<double>& values = column.values(STargets::chargeability);
-    ASSERT_EQ(values.size(), 4);
-    EXPECT_EQ(values.first(), 12) << "the measured channel's own row";
-    for (int row = 1; row < values.size(); ++row)
-        EXPECT_TRUE(std::isnan(values[row])) << "row " << row << " reaches the channel without a value";
-    EXPECT_EQ(column.range(), (QPair<double, double>{12, 12}));
+        const QVector<double>& values = column.values(STargets::chargeability);
+        ASSERT_EQ(values.size(), 4) << test.what;
+        EXPECT_EQ(values.first(), 12) << test.what << ": the measured channel's own row";
+        for (int row = 1; row < values.size(); ++row)
+            EXPECT_TRUE(std::isnan(values[row])) << test.what << ": row " << row << " reaches channel 1";
+        EXPECT_EQ(column.range(), (QPair<double, double>{12, 12})) << test.what;
 
-    const QwtRasterData& data = *column.spectrogram()->data();
-    const QwtInterval interval = data.interval(Qt::ZAxis);
-    const double deepest = data.interval(Qt::YAxis).maxValue();
-    EXPECT_EQ(qAlpha(column.spectrogram()->colorMap()->rgb(interval, data.value(5, deepest))), 0)
-        << "not painted as the top of the scale";
-    EXPECT_EQ(qAlpha(column.spectrogram()->colorMap()->rgb(interval, values.first())), 255);
+        const QwtRasterData& data = *column.spectrogram()->data();
+        const QwtInterval interval = data.interval(Qt::ZAxis);
+        const double deepest = data.interval(Qt::YAxis).maxValue();
+        EXPECT_EQ(qAlpha(column.spectrogram()->colorMap()->rgb(interval, data.value(5, deepest))), 0)
+            << test.what << ": not painted as a value";
+        EXPECT_EQ(qAlpha(column.spectrogram()->colorMap()->rgb(interval, values.first())), 255) << test.what;
+    }
 }
 
 class SCrpPlot : public testing::Test

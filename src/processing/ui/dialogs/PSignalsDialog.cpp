@@ -1,10 +1,13 @@
 #include "processing/ui/dialogs/PSignalsDialog.h"
 
 #include "core/Brushes.h"
+#include "processing/data/PSignal.h"
 #include "processing/ui/dialogs/PProcessedSignalPlotWidget.h"
 #include "processing/ui/dialogs/PSignalPlotWidget.h"
 #include "widgets/Measures.h"
 #include "widgets/Style.h"
+
+#include <algorithm>
 
 PSignalsDialog::PSignalsDialog(const PSignal& inputVoltage, const PSignal& outputCurrent,
                                const PSignal& outputVoltage, QWidget* parent)
@@ -34,6 +37,13 @@ PSignalsDialog::PSignalsDialog(const PSignal& inputVoltage, const PSignal& outpu
     m_outputVoltageTab->layout()->addWidget(m_outputVoltagePlotWidget);
     on_showComboBox(m_showComboBox->currentText());
     m_ipCurveTab->layout()->addWidget(m_processedSignalPlotWidget);
+    // Without pause samples there is no decay to draw, and an empty plot would look like a fault.
+    const QList<PSignal::Samples>& pauses = inputVoltage.pauseSamplesEnabled();
+    const bool hasIpCurve = std::any_of(pauses.cbegin(), pauses.cend(),
+                                        [](const PSignal::Samples& pause) { return !pause.isEmpty(); });
+    styleLabel(m_noIpCurveLabel, true, false, Qt::AlignCenter, greenBrush.color());
+    m_noIpCurveLabel->setVisible(!hasIpCurve);
+    m_processedSignalPlotWidget->setVisible(hasIpCurve);
 
     connect(m_showComboBox, &QComboBox::currentTextChanged, this, &PSignalsDialog::on_showComboBox);
 }

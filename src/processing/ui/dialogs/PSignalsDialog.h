@@ -10,7 +10,7 @@ class PSignalPlotWidget;
 
 /// The recorded waveforms of one measured line: the raw samples of its input voltage, output current and
 /// output voltage, all three limited at once to pulses, pauses or both, and the IP decay curve of its input
-/// voltage. Read-only.
+/// voltage, or, for a line measured without pause samples, a notice that it has none. Read-only.
 class PSignalsDialog : public QDialog, private Ui::PSignalsDialog
 {
     Q_OBJECT

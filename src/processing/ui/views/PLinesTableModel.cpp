@@ -4,10 +4,14 @@
 #include "core/Numeric.h"
 #include "core/Paths.h"
 #include "processing/data/PHeaders.h"
+#include "processing/ui/views/PPointsPlotItem.h"
+#include "widgets/Measures.h"
 
 #include <QBrush>
+#include <QGuiApplication>
 #include <QLocale>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -146,14 +150,29 @@ QVariant PLinesTableModel::data(const QModelIndex& index, int role) const
             return shown.enabled;
         return {};
     case Qt::BackgroundRole:
-        if (id == PHeaders::Color)
-            return QBrush(shown.enabled ? shown.color : QColor(Qt::transparent));
+        if (id != PHeaders::Color)
+            return {};
+        if (!shown.enabled)
+            return QBrush(Qt::transparent);
+        return shown.color.isValid() ? QBrush(shown.color) : QVariant();
+    case Qt::DecorationRole:
+        if (id == PHeaders::Color && shown.enabled && !shown.color.isValid())
+            return noValueRing();
         return {};
     case Qt::TextAlignmentRole:
         return int(Qt::AlignRight | Qt::AlignVCenter);
     default:
         return {};
     }
+}
+
+QPixmap PLinesTableModel::noValueRing() const
+{
+    if (m_ring.isNull()) {
+        const int size = std::max(5, checkBoxHeight() / 2);
+        m_ring = dotPixmap(Qt::transparent, QPen(Qt::black, 1), size, qApp->devicePixelRatio());
+    }
+    return m_ring;
 }
 
 QString PLinesTableModel::text(int line, int id) const
@@ -175,7 +194,7 @@ QString PLinesTableModel::text(int line, int id) const
     }
     const double number = value(line, id);
     // What was not measured (no pause samples, no position) shows as an empty cell, as on the session
-    // screens; the value itself stays, so that sorts and filters treat it as before.
+    // screens; the value itself stays, so that sorts and filters see the value the line holds.
     if (isNoValue(float(number)))
         return {};
     if (!std::isfinite(number))

@@ -4,6 +4,7 @@
 
 #include <QAbstractTableModel>
 #include <QDateTime>
+#include <QPixmap>
 #include <QVector>
 
 /// The lines of a project as the table view shows them: one row per shown line, one column per line
@@ -12,7 +13,8 @@
 ///
 /// Display texts: three decimals, output voltage and power as integers, infinite values as "inf" and "-inf",
 /// and nothing for a value that was not measured (the no-value mark or NaN). MA and EN also hold their flag
-/// under flagRole.
+/// under flagRole. The CO cell of an enabled line is its colour, or a hollow ring where the shown value was
+/// not measured, as in the projection view.
 ///
 /// The model keeps its own compact copy of the values rather than the project's lines, so that the next
 /// edit of the working copy changes it in place instead of copying every line.
@@ -54,9 +56,11 @@ private:
     void fill(const PData::Lines& lines);
     double value(int line, int id) const { return double(m_values.at(line * columnCount() + id)); }
     QString text(int line, int id) const;
+    QPixmap noValueRing() const;
 
     QVector<Line> m_lines;   ///< In lx order.
     QVector<float> m_values; ///< Per line, the numeric attributes by id (floats and small integers).
     QVector<int> m_order;    ///< Every line, in the order of the last sort.
     QVector<int> m_shown;    ///< Those of m_order that are shown.
+    mutable QPixmap m_ring;  ///< The CO decoration of a line whose shown value was not measured; made once.
 };

@@ -8,6 +8,9 @@
 namespace {
 
 constexpr int maximumDots = 4096;
+constexpr int markedLook = 1;
+constexpr int hollowLook = 2;
+constexpr qreal hollowPenWidth = 1; // px
 
 } // namespace
 
@@ -54,11 +57,17 @@ void PPointsPlotItem::draw(QPainter* painter, const QwtScaleMap& xMap, const Qwt
         const QPointF centre(xMap.transform(point.position.x()), yMap.transform(point.position.y()));
         if (!visible.contains(centre))
             continue;
-        const auto key = qMakePair(point.color.rgba(), point.marked);
+        const bool hollow = !point.color.isValid();
+        const int look = (point.marked ? markedLook : 0) | (hollow ? hollowLook : 0);
+        const auto key = qMakePair(hollow ? QRgb(0) : point.color.rgba(), look);
         auto dot = m_dots.constFind(key);
-        if (dot == m_dots.constEnd())
+        if (dot == m_dots.constEnd()) {
+            QPen pen = point.marked ? markedPen : QPen(Qt::NoPen);
+            if (hollow && !point.marked)
+                pen = QPen(Qt::black, hollowPenWidth);
             dot = m_dots.insert(
-                key, dotPixmap(point.color, point.marked ? markedPen : QPen(Qt::NoPen), m_pointSize, ratio));
+                key, dotPixmap(hollow ? QColor(Qt::transparent) : point.color, pen, m_pointSize, ratio));
+        }
         const QSizeF size = dot->size() / dot->devicePixelRatioF();
         painter->drawPixmap(QPointF(centre.x() - size.width() / 2, centre.y() - size.height() / 2), *dot);
     }

@@ -9,7 +9,9 @@
 #include <qwt_plot_item.h>
 
 /// Many filled circles of one size, each in its own colour, marked ones outlined in black: one plot item for
-/// all the points of a view, however many lines the project has.
+/// all the points of a view, however many lines the project has. A point without a colour (an invalid one:
+/// its value was not measured) is a hollow black ring, which no colour scheme and no black dot of a value at
+/// or below zero resembles; a marked ring is drawn thicker.
 class PPointsPlotItem : public QwtPlotItem
 {
 public:
@@ -42,7 +44,7 @@ public:
 private:
     QVector<Point> m_points;
     /// One drawn dot per colour and mark: a hundred thousand points are then as many copies of a pixmap.
-    mutable QHash<QPair<QRgb, bool>, QPixmap> m_dots;
+    mutable QHash<QPair<QRgb, int>, QPixmap> m_dots; ///< By colour and look (marked, hollow).
     QRectF m_boundingRect;
     int m_pointSize = 5;
     int m_markedPenWidth = 2;

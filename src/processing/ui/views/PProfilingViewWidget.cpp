@@ -1,5 +1,6 @@
 #include "processing/ui/views/PProfilingViewWidget.h"
 
+#include "core/NoValue.h"
 #include "processing/ui/views/PLevelsPlotItem.h"
 #include "widgets/PlotStyle.h"
 #include "widgets/Style.h"
@@ -11,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -50,16 +52,23 @@ void sortLevel(QList<PProfilingSample>& samples)
 
 void normaliseLevel(QList<PProfilingSample>& samples)
 {
+    // A value that was not measured is no value of the level: in the mean, the no-value mark would push every
+    // measured point of the level decades away.
+    const auto counts = [](float value) { return std::isfinite(value) && !isNoValue(value); };
     float sum = 0;
     int count = 0;
     for (const PProfilingSample& sample : qAsConst(samples)) {
-        if (std::isfinite(sample.value)) {
+        if (counts(sample.value)) {
             sum += sample.value;
             ++count;
         }
     }
     const float mean = sum / float(count); // NaN without a finite value: every point then is left out
     for (PProfilingSample& sample : samples) {
+        if (isNoValue(sample.value)) {
+            sample.value = std::numeric_limits<float>::quiet_NaN(); // not drawn
+            continue;
+        }
         const float r = sample.value / mean;
         const float sign = r > 0 ? 1.0f : -1.0f;
         sample.value = float(-sign * std::log10(double(std::abs(r))));

@@ -67,7 +67,8 @@ private:
 /// NaN last.
 void sortLevel(QList<PProfilingSample>& samples);
 
-/// Turns each value into -sign(r) × log10|r| of its ratio r to the mean of the level's finite values.
+/// Turns each value into -sign(r) × log10|r| of its ratio r to the mean of the level's finite, measured
+/// values; a value that was not measured becomes NaN, a point that is not drawn.
 void normaliseLevel(QList<PProfilingSample>& samples);
 
 /// The level of a pseudo-depth: to the nearest millimetre, halves upwards.

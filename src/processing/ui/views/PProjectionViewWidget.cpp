@@ -59,7 +59,8 @@ void PProjectionViewWidget::setData(PData data)
         if (!line->isActive() || !line->isEnabled() || !line->isInside())
             continue;
         QColor color = line->color();
-        color.setAlpha(pointAlpha);
+        if (color.isValid()) // an invalid one stays so: the point is drawn hollow
+            color.setAlpha(pointAlpha);
         const QPointF position(scopeDistance(line->focus(), m_scopeXPosition, m_scopeYPosition, m_scopeAngle),
                                line->focus().z());
         points << PPointsPlotItem::Point{position, color, line->isMarked()};
