@@ -4,6 +4,7 @@
 #include "ExportFixtures.h"
 #include "core/storage/Streams.h"
 #include "processing/data/PData.h"
+#include "processing/data/PHeaders.h"
 #include "processing/export/ProjectExports.h"
 #include "support/Bytes.h"
 
@@ -701,7 +702,9 @@ TEST(ExportReaders, TheSpreadsheetHasACellForEveryCaptionAndNoTextInANumberColum
     const Table read =
         readSpreadsheet(fileBytes([&](QTextStream& out) { exportExcelFile(data, out, true); }));
     EXPECT_EQ(read.error, "");
-    EXPECT_EQ(read.columns.mid(33), (QStringList{"CV [%]", "IP@20msec [mV]"}));
+    // No line has a chargeability: the attributes from the time stamp on, without CH, then one IP column.
+    EXPECT_EQ(read.columns.mid(PHeaders::Chargeability - PHeaders::Timestamp),
+              (QStringList{"CV [%]", "IP@20msec [mV]"}));
     EXPECT_EQ(read.rows.value(0).value("IP@20msec [mV]"), "4.000");
     EXPECT_EQ(read.rows.value(1).value("IP@20msec [mV]"), "");
 }
@@ -752,7 +755,7 @@ TEST(ExportReaders, TheSpreadsheetReadsTranslatedCaptionsAsWritten)
         readSpreadsheet(fileBytes([](QTextStream& out) { exportExcelFile(project(Ip::All), out, true); }));
     QCoreApplication::removeTranslator(&russian);
     ASSERT_EQ(read.error, "");
-    EXPECT_EQ(read.columns.mid(35),
+    EXPECT_EQ(read.columns.mid(PHeaders::Count - PHeaders::Timestamp),
               (QStringList{QString::fromUtf8("IP@20мс [mV]"), QString::fromUtf8("IP@40мс [mV]"),
                            QString::fromUtf8("IP@60мс [mV]"), QString::fromUtf8("IP@80мс [mV]")}));
 }
