@@ -1060,6 +1060,10 @@
         <source>Lines not written: %1. This format takes electrodes on the surface only, and each of these lines has one below it.</source>
         <translation>Líneas no escritas: %1. Este formato solo admite electrodos en la superficie, y cada una de estas líneas tiene uno enterrado.</translation>
     </message>
+    <message>
+        <source>Lines without induced polarization: %1. This format cannot hold a value that was not measured, so the file was written without chargeability and IP curve and keeps every resistivity. Disable these lines and export again to write them for the rest.</source>
+        <translation>Líneas sin polarización inducida: %1. Este formato no admite valores no medidos, así que el archivo se escribió sin cargabilidad ni curva PI y conserva todas las resistividades. Deshabilite estas líneas y exporte de nuevo para escribirlas para las demás.</translation>
+    </message>
 </context>
 <context>
     <name>PMainWindowCentralWidget</name>

@@ -1060,6 +1060,10 @@
         <source>Lines not written: %1. This format takes electrodes on the surface only, and each of these lines has one below it.</source>
         <translation>Не записано измерений: %1. Этот формат принимает только электроды на поверхности, а в каждом из этих измерений есть заглублённый электрод.</translation>
     </message>
+    <message>
+        <source>Lines without induced polarization: %1. This format cannot hold a value that was not measured, so the file was written without chargeability and IP curve and keeps every resistivity. Disable these lines and export again to write them for the rest.</source>
+        <translation>Измерений без вызванной поляризации: %1. Этот формат не допускает неизмеренных значений, поэтому файл записан без поляризуемости и кривой ВП, но со всеми сопротивлениями. Отключите эти измерения и экспортируйте снова, чтобы записать их для остальных.</translation>
+    </message>
 </context>
 <context>
     <name>PMainWindowCentralWidget</name>

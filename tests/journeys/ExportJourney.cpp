@@ -1,5 +1,4 @@
 #include "InstrumentJourney.h"
-#include "design/ui/DArrayTypeDialog.h"
 #include "processing/data/POptions.h"
 #include "processing/export/ProjectExports.h"
 #include "processing/ui/PMainWindow.h"
@@ -9,12 +8,9 @@
 #include "session/common/settings/SSettingsDialog.h"
 #include "support/Bytes.h"
 
-#include <QDoubleSpinBox>
+#include <QComboBox>
 #include <QListWidget>
 #include <QProgressBar>
-#include <QTabWidget>
-#include <QTableWidget>
-#include <QTest>
 
 #include <algorithm>
 
@@ -28,15 +24,14 @@ void selectFile(QWidget& screen, const QString& name)
     list.setCurrentItem(list.findItems(name, Qt::MatchEndsWith).value(0));
 }
 
-/// Presses and releases the mouse over a cell of the shown unit's grid, as an operator picks it.
-void clickCell(QWidget& templateScreen, int spacing, int level)
-{
-    auto& tabs = child<QTabWidget>(templateScreen, "m_unitTabWidget");
-    auto& grid = child<QTableWidget>(*tabs.currentWidget());
-    const QModelIndex cell = grid.model()->index(spacing - 1, level - 1);
-    grid.scrollTo(cell);
-    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(cell).center());
-}
+/// What a value that was not measured or a spacing that does not exist would be written as.
+const char* const noValueTexts[] = {"nan", "inf", "3.40282", "340282346638528859811704183484516925440"};
+
+const std::pair<const char*, const char*> exportEntries[] = {
+    {"m_koralt2dAction", "k2.bert"}, {"m_koralt3dAction", "k3.bert"}, {"m_res2dinvAction", "r2.dat"},
+    {"m_res3dinvAction", "r3.dat"},  {"m_zondres2dAction", "z.z2d"},  {"m_ertlabAction", "e.data"},
+    {"m_prosysAction", "p.csv"},     {"m_excelAction", "x.csv"},
+};
 
 } // namespace
 
@@ -45,22 +40,7 @@ void clickCell(QWidget& templateScreen, int spacing, int level)
 TEST_F(ExportJourney, TheTourSessionWithDefaultSettingsGoesIntoEveryExportWithoutAMissingValue)
 {
     press("m_designPushButton");
-    press("m_newTemplatePushButton");
-    ASSERT_EQ(screenName(), "DTemplateBaseCentralWidget");
-    choose(screen(), "m_instrumentComboBox", "Dunel");
-    choose(screen(), "m_electrodesComboBox", "32");
-    auto& spacing = child<QDoubleSpinBox>(screen(), "m_electrodesSpacingDoubleSpinBox");
-    spacing.selectAll();
-    QTest::keyClicks(&spacing, "1");
-    press("m_okPushButton");
-    ASSERT_EQ(screenName(), "DTemplateCentralWidget");
-    user.expect<DArrayTypeDialog>([](DArrayTypeDialog& dialog) {
-        choose(dialog, "m_arrayTypeComboBox", "Dipole-Dipole");
-        click(dialog, "m_okPushButton");
-    });
-    press("m_addUnitPushButton");
-    for (const auto& [cellSpacing, level] : {std::pair(1, 1), {1, 2}, {1, 3}, {2, 1}})
-        clickCell(screen(), cellSpacing, level);
+    ASSERT_NO_FATAL_FAILURE(makeTourTemplate());
     user.expectSave("Line");
     user.expectMessage("File saved");
     press("m_saveTemplatePushButton");
@@ -101,23 +81,122 @@ TEST_F(ExportJourney, TheTourSessionWithDefaultSettingsGoesIntoEveryExportWithou
     EXPECT_NEAR(currents.first(), 36.8, 0.1);
     EXPECT_NEAR(currents.last(), 75.8, 0.1);
 
-    const std::pair<const char*, const char*> entries[] = {
-        {"m_koralt2dAction", "k2.bert"}, {"m_koralt3dAction", "k3.bert"}, {"m_res2dinvAction", "r2.dat"},
-        {"m_res3dinvAction", "r3.dat"},  {"m_zondres2dAction", "z.z2d"},  {"m_ertlabAction", "e.data"},
-        {"m_prosysAction", "p.csv"},     {"m_excelAction", "x.csv"},
-    };
     // With the IP curve asked for too, the second time round.
     for (bool ipCurve : {false, true}) {
         POptions::instance()->setIpCurve(ipCurve);
-        for (const auto& [action, file] : entries) {
+        for (const auto& [action, file] : exportEntries) {
             const QString name = QString(ipCurve ? "ip-" : "") + file;
             user.expectSave(name.section('.', 0, 0));
             user.expectMessage("File saved");
             processing.findChild<QAction*>(action)->trigger();
             const QByteArray content = fileContent("exports/" + name);
             EXPECT_GT(content.count("\r\n"), processing.data().lxLines().size()) << action;
-            EXPECT_FALSE(content.contains("nan")) << action << (ipCurve ? " with the IP curve" : "");
+            for (const char* mark : noValueTexts)
+                EXPECT_FALSE(content.contains(mark))
+                    << action << (ipCurve ? " with the IP curve: " : ": ") << mark;
         }
     }
     EXPECT_TRUE(user.isDone());
+}
+
+// A crew measures the same line twice, once with pause samples and once without, and opens both sessions in
+// one project: every export still holds every resistivity, and none holds a value that was not measured.
+TEST_F(ExportJourney, AProjectOfALineMeasuredWithAndWithoutPauseSamplesGoesIntoEveryExport)
+{
+    press("m_designPushButton");
+    ASSERT_NO_FATAL_FAILURE(makeTemplate("Dunel"));
+    user.expectSave("Line");
+    user.expectMessage("File saved");
+    press("m_saveTemplatePushButton");
+    user.expectSave("Line");
+    user.expectMessage("File saved");
+    press("m_makeSchedulePushButton");
+    goBack();
+    goBack();
+    connectInstrument();
+
+    for (const auto& [pauseSamples, name] :
+         {std::pair<const char*, const char*>{"20", "Twenty"}, {"0", "None"}}) {
+        showTab("m_sessionTab");
+        user.expectMessage("Can not find electrodes testing results. Continue?", QMessageBox::Yes);
+        press("m_startEriSessionPushButton");
+        ASSERT_EQ(screenName(), "SEriSessionWizardCentralWidget");
+        selectFile(screen(), "Line.erisch");
+        user.expectClick<SEnabledElectrodesDialog>();
+        const QString samples = pauseSamples;
+        user.expect<SSettingsDialog>([samples](SSettingsDialog& dialog) {
+            auto& combo = child<QComboBox>(dialog, "m_pauseSamplesComboBox");
+            combo.setCurrentIndex(combo.findText(samples));
+            ASSERT_EQ(combo.currentText(), samples);
+            click(dialog, "m_okPushButton");
+        });
+        press("m_okPushButton");
+        ASSERT_TRUE(reaches("SEriSessionCentralWidget"));
+        user.expectMessage("Session completed. Open data in processing window?", QMessageBox::No);
+        user.expectSave(name);
+        user.expectMessage("File saved");
+        press("m_startPushButton");
+        ASSERT_TRUE(reaches("SSessionMenuCentralWidget")) << name;
+        ASSERT_TRUE(user.isDone()) << name;
+    }
+
+    goBack();
+    press("m_processingPushButton");
+    press("m_newEriProjectPushButton");
+    for (const char* session : {"Twenty.erises", "None.erises"}) {
+        press("m_loadEriSessionPushButton");
+        ASSERT_EQ(screenName(), "PEriSessionWizardCentralWidget");
+        selectFile(screen(), session);
+        press("m_okPushButton");
+        ASSERT_EQ(screenName(), "PEriProjectCentralWidget");
+    }
+    user.expectSave("Mixed");
+    user.expect<PDataThreadDialog>([](PDataThreadDialog&) {});
+    user.expectMessage("File saved");
+    press("m_saveEriProjectPushButton");
+    goBack();
+    press("m_openEriProjectPushButton");
+    selectFile(screen(), "Mixed.eripro");
+    press("m_okPushButton");
+    ASSERT_TRUE(reaches("PMainWindowCentralWidget"));
+    PMainWindow& processing = *qobject_cast<PMainWindowCentralWidget*>(&screen())->mainWindow();
+    const PData& data = processing.data();
+    int withChargeability = 0;
+    for (const PLine& line : data.lxLines())
+        withChargeability += int(line.chargeability() < 1e30F);
+    ASSERT_EQ(withChargeability * 2, data.lxLines().size()) << "one of two sessions with pause samples";
+    ASSERT_TRUE(POptions::instance()->chargeability()) << "the default";
+    const int lines = int(data.lxLines().size());
+    const QString note =
+        QString("Lines without induced polarization: %1. This format cannot hold a value that "
+                "was not measured, so the file was written without chargeability and IP curve "
+                "and keeps every resistivity. Disable these lines and export again to write "
+                "them for the rest.")
+            .arg(lines / 2);
+
+    for (bool ipCurve : {false, true}) {
+        POptions::instance()->setIpCurve(ipCurve);
+        for (const auto& [action, file] : exportEntries) {
+            const QString name = QString(ipCurve ? "ip-" : "") + file;
+            user.expectSave(name.section('.', 0, 0));
+            user.expectMessage("File saved");
+            if (QByteArray(action) != "m_excelAction")
+                user.expectMessage(note);
+            processing.findChild<QAction*>(action)->trigger();
+            EXPECT_TRUE(user.isDone()) << action;
+            const QByteArray content = fileContent("exports/" + name);
+            EXPECT_GT(content.count("\r\n"), lines) << action << ": a row for every line";
+            for (const char* mark : noValueTexts)
+                EXPECT_FALSE(content.contains(mark))
+                    << action << (ipCurve ? " with the IP curve: " : ": ") << mark;
+        }
+    }
+    // The spreadsheet keeps the chargeability, with an empty cell where it was not measured.
+    const QList<QByteArray> rows = fileContent("exports/x.csv").split('\n');
+    const int ch = int(rows.value(0).split(',').indexOf("CH [mV/V]"));
+    ASSERT_GT(ch, 0);
+    int empty = 0;
+    for (const QByteArray& row : rows.mid(1, lines))
+        empty += int(row.split(',').value(ch).isEmpty());
+    EXPECT_EQ(empty, lines / 2);
 }

@@ -32,6 +32,15 @@ protected:
     /// template screen. A fatal failure when a screen does not come: call it in ASSERT_NO_FATAL_FAILURE.
     void makeTemplate(const QString& model);
 
+    /// The same as the README's tour makes it: Dunel, 32 electrodes 1 m apart, one Dipole-Dipole unit with
+    /// the cells spacing 1 / levels 1 to 3 and spacing 2 / level 1 picked by clicks (56 steps).
+    void makeTourTemplate();
+
     Operator user;
     MainWindow window;
+
+private:
+    /// A new template of `model` (with that electrode count and typed spacing, where given) and one
+    /// Dipole-Dipole unit without cells, on the template screen.
+    void addDipoleDipoleUnit(const QString& model, const QString& electrodes, const QString& spacing);
 };

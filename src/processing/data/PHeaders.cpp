@@ -8,7 +8,7 @@
 namespace {
 
 /// The electrode attributes repeat in blocks of five: hub, number, x, y, z.
-constexpr int firstElectrodeId = 6;
+constexpr int firstElectrodeId = PHeaders::AHub;
 constexpr int electrodeBlock = 5;
 constexpr char electrodeLetters[] = "ABMN";
 constexpr char axisLetters[] = "XYZ";
@@ -59,18 +59,18 @@ const QMap<int, QString>& PHeaders::captions()
             captions.insert(first + 2 + axis,
                             QString("%1%2 [%3]").arg(letter, QChar(axisLetters[axis]), metres));
     }
-    captions.insert(26, QString("GF [%1]").arg(metres));
+    captions.insert(GeometricFactor, QString("GF [%1]").arg(metres));
     for (int axis = 0; axis < 3; ++axis)
-        captions.insert(27 + axis, QString("F%1 [%2]").arg(QChar(axisLetters[axis])).arg(metres));
-    captions.insert(30, QString("OC [%1]").arg(tr("mA")));
-    captions.insert(31, QString("OV [%1]").arg(tr("V")));
-    captions.insert(32, QString("OP [%1]").arg(tr("W")));
-    captions.insert(33, QString("OR [%1]").arg(tr("Ohm")));
-    captions.insert(34, QString("IV [%1]").arg(tr("mV")));
-    captions.insert(35, QString("AV [%1]").arg(tr("mV")));
-    captions.insert(36, QString("RE [%1*%2]").arg(tr("Ohm"), metres));
-    captions.insert(37, QString("CH [%1/%2]").arg(tr("mV"), tr("V")));
-    captions.insert(38, "CV [%]");
+        captions.insert(FocusX + axis, QString("F%1 [%2]").arg(QChar(axisLetters[axis])).arg(metres));
+    captions.insert(OutputCurrent, QString("OC [%1]").arg(tr("mA")));
+    captions.insert(OutputVoltage, QString("OV [%1]").arg(tr("V")));
+    captions.insert(OutputPower, QString("OP [%1]").arg(tr("W")));
+    captions.insert(OutputResistance, QString("OR [%1]").arg(tr("Ohm")));
+    captions.insert(InputVoltage, QString("IV [%1]").arg(tr("mV")));
+    captions.insert(AbsoluteInputVoltage, QString("AV [%1]").arg(tr("mV")));
+    captions.insert(Resistivity, QString("RE [%1*%2]").arg(tr("Ohm"), metres));
+    captions.insert(Chargeability, QString("CH [%1/%2]").arg(tr("mV"), tr("V")));
+    captions.insert(CoefficientOfVariation, "CV [%]");
     return captions;
 }
 
@@ -93,19 +93,19 @@ const QMap<int, QString>& PHeaders::names()
         for (int axis = 0; axis < 3; ++axis)
             names.insert(first + 2 + axis, position.arg(letter, QChar(axisLetters[axis])));
     }
-    names.insert(26, tr("Geometric factor"));
+    names.insert(GeometricFactor, tr("Geometric factor"));
     const QString focus = tr("Focus %1 position");
     for (int axis = 0; axis < 3; ++axis)
-        names.insert(27 + axis, focus.arg(QChar(axisLetters[axis])));
-    names.insert(30, tr("Output current"));
-    names.insert(31, tr("Output voltage"));
-    names.insert(32, tr("Output power"));
-    names.insert(33, tr("Output resistance"));
-    names.insert(34, tr("Input voltage"));
-    names.insert(35, tr("Absolute input voltage"));
-    names.insert(36, tr("Resistivity"));
-    names.insert(37, tr("Chargeability"));
-    names.insert(38, tr("Coefficient of variation"));
+        names.insert(FocusX + axis, focus.arg(QChar(axisLetters[axis])));
+    names.insert(OutputCurrent, tr("Output current"));
+    names.insert(OutputVoltage, tr("Output voltage"));
+    names.insert(OutputPower, tr("Output power"));
+    names.insert(OutputResistance, tr("Output resistance"));
+    names.insert(InputVoltage, tr("Input voltage"));
+    names.insert(AbsoluteInputVoltage, tr("Absolute input voltage"));
+    names.insert(Resistivity, tr("Resistivity"));
+    names.insert(Chargeability, tr("Chargeability"));
+    names.insert(CoefficientOfVariation, tr("Coefficient of variation"));
     return names;
 }
 
@@ -127,27 +127,27 @@ double PHeaders::value(const PLine& line, int id)
     switch (id) {
     case ReceiverChannel:
         return line.receiverChannel();
-    case 26:
+    case GeometricFactor:
         return double(line.geometricFactor());
-    case 27:
-    case 28:
-    case 29:
-        return double(line.focus()[id - 27]);
-    case 30:
+    case FocusX:
+    case FocusY:
+    case FocusZ:
+        return double(line.focus()[id - FocusX]);
+    case OutputCurrent:
         return double(line.outputCurrent());
-    case 31:
+    case OutputVoltage:
         return double(line.outputVoltage());
-    case 32:
+    case OutputPower:
         return double(line.outputPower());
-    case 33:
+    case OutputResistance:
         return double(line.outputResistance());
-    case 34:
+    case InputVoltage:
         return double(line.inputVoltage());
-    case 35:
+    case AbsoluteInputVoltage:
         return double(std::fabs(line.inputVoltage()));
-    case 36:
+    case Resistivity:
         return double(line.resistivity());
-    case 37:
+    case Chargeability:
         return double(line.chargeability());
     case CoefficientOfVariation:
         return double(line.coefficientOfVariation());

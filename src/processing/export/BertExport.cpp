@@ -86,7 +86,7 @@ private:
 
 void exportBert(const PData& data, QTextStream& out, bool chargeability, bool yPositions, bool threeD)
 {
-    chargeability = chargeability && anyWrittenLine(data, isExportable, hasChargeability);
+    chargeability = chargeability && everyWrittenLine(data, isExportable, hasChargeability);
     PositionList list;
     QVector<BertRecord> records;
     for (const PLine& line : data.lxLines()) {
@@ -98,7 +98,7 @@ void exportBert(const PData& data, QTextStream& out, bool chargeability, bool yP
         for (int i = 0; i < 4; ++i)
             numbers[i] = isRemote(*electrodes[i]) ? 0 : list.indexOf(*electrodes[i]);
         records << BertRecord{numbers[0], numbers[1],       numbers[2],
-                              numbers[3], resistance(line), writtenChargeability(line)};
+                              numbers[3], resistance(line), line.chargeability()};
     }
 
     out << list.positions().size() << lineEnd;

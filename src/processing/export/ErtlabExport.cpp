@@ -46,7 +46,7 @@ int electrodeId(quint8 electrode)
 
 void exportErtlab(const PData& data, QTextStream& out, bool chargeability)
 {
-    chargeability = chargeability && anyWrittenLine(data, isExportable, hasChargeability);
+    chargeability = chargeability && everyWrittenLine(data, isExportable, hasChargeability);
     for (const char* declaration : declarations)
         out << declaration << lineEnd;
     out << (chargeability ? "#data_ip_wind_col= 13" : "#data_ip_wind_col= -1") << lineEnd;
@@ -94,7 +94,7 @@ void exportErtlab(const PData& data, QTextStream& out, bool chargeability)
             << general(double(resistance(line))) << ' ' << general(double(line.outputCurrent())) << ' '
             << general(double(line.coefficientOfVariation())) << ' ';
         if (chargeability)
-            out << general(double(writtenChargeability(line)));
+            out << general(double(line.chargeability()));
         out << lineEnd;
     }
     out << "#data_end" << lineEnd;

@@ -4,6 +4,7 @@
 
 #include <QLocale>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -92,19 +93,55 @@ bool hasIpCurve(const PData& data, const PLine& line)
     return signal != data.sxInputVoltageSignals().cend() && !signal->reconstructedPauseSamples().isEmpty();
 }
 
-bool anyWrittenLine(const PData& data, const std::function<bool(const PLine& line)>& written,
-                    const std::function<bool(const PLine& line)>& test)
+bool hasFullIpCurve(const PData& data, const PLine& line, quint16 samples)
 {
-    for (const PLine& line : data.lxLines()) {
-        if (written(line) && test(line))
-            return true;
-    }
-    return false;
+    const auto signal = data.sxInputVoltageSignals().constFind(line.sxInputVoltage());
+    if (signal == data.sxInputVoltageSignals().cend())
+        return false;
+    const QVector<float>& curve = signal->reconstructedPauseSamples();
+    if (curve.isEmpty() || curve.size() < samples)
+        return false;
+    return std::none_of(curve.cbegin(), curve.cbegin() + samples,
+                        [](float value) { return isNoValue(value); });
 }
 
-bool anyIpCurve(const PData& data, const std::function<bool(const PLine& line)>& written)
+bool everyWrittenLine(const PData& data, const std::function<bool(const PLine& line)>& written,
+                      const std::function<bool(const PLine& line)>& test)
 {
-    return anyWrittenLine(data, written, [&data](const PLine& line) { return hasIpCurve(data, line); });
+    bool any = false;
+    for (const PLine& line : data.lxLines()) {
+        if (!written(line))
+            continue;
+        if (!test(line))
+            return false;
+        any = true;
+    }
+    return any;
+}
+
+IpColumns fullIpColumns(const PData& data, bool ipCurve,
+                        const std::function<bool(const PLine& line)>& written)
+{
+    IpColumns columns = ipColumns(data, ipCurve);
+    if (columns.present) {
+        const quint16 samples = columns.pauseSamples;
+        columns.present = everyWrittenLine(data, written, [&data, samples](const PLine& line) {
+            return hasFullIpCurve(data, line, samples);
+        });
+    }
+    return columns;
+}
+
+QString nameField(QString name)
+{
+    for (QChar& c : name) {
+        if (c == ',')
+            c = '.';
+        else if (c.category() == QChar::Other_Control || c.category() == QChar::Separator_Line ||
+                 c.category() == QChar::Separator_Paragraph)
+            c = ' ';
+    }
+    return name;
 }
 
 float windowValue(const PData& data, const PLine& line, const QVector<quint16>& window)

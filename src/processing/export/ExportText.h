@@ -7,7 +7,6 @@
 #include <QTextStream>
 
 #include <functional>
-#include <limits>
 
 // Number texts and common line tests of the project exports.
 
@@ -36,15 +35,6 @@ inline float resistance(const PLine& line)
     return line.inputVoltage() / line.outputCurrent();
 }
 
-/// The chargeability as the files carry it. A line measured without pause samples holds the largest float
-/// ("no value"); an inversion program would take that for a measured 3.4e38, so it is written as nan, the
-/// text these files use for any value that could not be computed.
-inline float writtenChargeability(const PLine& line)
-{
-    return line.chargeability() == std::numeric_limits<float>::max() ? std::numeric_limits<float>::quiet_NaN()
-                                                                     : line.chargeability();
-}
-
 /// Also false for NaN, a chargeability computed from no pause block at all: the table leaves both empty.
 inline bool hasChargeability(const PLine& line)
 {
@@ -54,13 +44,32 @@ inline bool hasChargeability(const PLine& line)
 /// Whether the line's stacked pause holds at least one sample; measured without pause samples, it holds none.
 bool hasIpCurve(const PData& data, const PLine& line);
 
-/// Whether any line that the file holds passes `test`. A quantity that no written line has is left out of a
-/// file as if its option were off: a column of nothing but "nan" makes the outside programs drop every row.
-bool anyWrittenLine(const PData& data, const std::function<bool(const PLine& line)>& written,
-                    const std::function<bool(const PLine& line)>& test);
+/// Whether the line's stacked pause holds a value at each of the first `samples` pause sample indices, so
+/// that every IP window of those samples has a mean.
+bool hasFullIpCurve(const PData& data, const PLine& line, quint16 samples);
 
-/// Whether any line that the file holds has a decay curve.
-bool anyIpCurve(const PData& data, const std::function<bool(const PLine& line)>& written);
+/// Whether the file holds lines and every one of them passes `test`. A file that cannot hold a missing value
+/// leaves out a quantity that one of its lines lacks, as if its option were off: a "nan" makes the outside
+/// programs drop or refuse the row, resistivity and all.
+bool everyWrittenLine(const PData& data, const std::function<bool(const PLine& line)>& written,
+                      const std::function<bool(const PLine& line)>& test);
+
+/// A spreadsheet cell: empty for a value that was not measured, so that a sheet never holds the no-value
+/// mark or "nan" where nothing was measured.
+inline QString cell(float value, int decimals)
+{
+    return valueText(value, decimals);
+}
+
+/// A spreadsheet cell in general notation, empty for a value that was not measured.
+inline QString generalCell(float value)
+{
+    return isNoValue(value) ? QString() : general(double(value));
+}
+
+/// A stored name as one field of a row: a comma would start another field, and a line break or any other
+/// control character would cut the row or hide in it, so each of them becomes a period or a blank.
+QString nameField(QString name);
 
 /// In ms: 1000/60 as a float, or 20.
 float samplePeriod(const SEriSettings& settings);
@@ -74,6 +83,10 @@ struct IpColumns
     quint16 pauseSamples = 1; ///< 0 is taken as 1.
 };
 IpColumns ipColumns(const PData& data, bool ipCurve);
+/// The IP columns of a file that cannot hold a missing value: present only when, besides, every line that
+/// the file holds has its full decay curve.
+IpColumns fullIpColumns(const PData& data, bool ipCurve,
+                        const std::function<bool(const PLine& line)>& written);
 
 /// The mean of the line's decay curve over a window; nan where the curve has no such sample.
 float windowValue(const PData& data, const PLine& line, const QVector<quint16>& window);

@@ -29,6 +29,12 @@ void exportExcelFile(const PData& data, QTextStream& out, bool ipCurve);
 /// The exportable lines with an electrode below the surface, which RES2DINV and RES3DINV cannot take.
 int buriedLineCount(const PData& data);
 
+/// The lines of a file (the surface lines only, for RES2DINV and RES3DINV) that lack the chargeability or the
+/// IP curve asked for. A file that cannot hold a missing value is written without such a quantity, so that it
+/// keeps every resistivity; disabling these lines writes it for the rest. 0 when no line of the file has it
+/// either, as there is then no rest to write it for.
+int linesWithoutIp(const PData& data, bool surfaceLinesOnly, bool chargeability, bool ipCurve);
+
 // What the writers share.
 
 /// The measuring settings of the exportable lines when they agree in sample rate, pause delay and pause
@@ -44,7 +50,8 @@ bool isOnSurface(const QVector3D& position);
 float remoteCoordinate(float value);
 
 /// The distinct horizontal coordinates of the surface lines' electrodes that are not remote, and the smallest
-/// spacing above a millimetre between them (FLT_MAX when there is none).
+/// spacing above a millimetre between them. A direction with fewer than two such coordinates takes the
+/// spacing of the other, so that a single line gets square cells; with neither, both are 0.
 void surfaceGrid(const PData& data, quint16& nx, quint16& ny, float& dx, float& dy, int& count);
 /// hub << 8 | (ax + 1): each hub of each arrangement is a cable of its own.
 quint16 cableNumber(quint8 ax, quint8 hub);

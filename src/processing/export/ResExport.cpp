@@ -2,7 +2,6 @@
 #include "processing/export/ProjectExports.h"
 
 #include <algorithm>
-#include <cfloat>
 #include <cmath>
 
 namespace {
@@ -21,19 +20,19 @@ bool isFar(float coordinate)
     return std::fabs(coordinate) >= remoteDistance;
 }
 
-/// The smallest difference above a millimetre between any two of the sorted, distinct values.
+/// The smallest difference above a millimetre between any two of the distinct values; 0 when there is none.
 float smallestStep(QVector<float> values)
 {
     std::sort(values.begin(), values.end());
-    float step = FLT_MAX;
+    float step = 0;
     int later = 0;
     for (int i = 0; i < values.size(); ++i) {
         // The nearest value far enough from values[i] lies at or after the one found for values[i - 1].
         later = std::max(later, i + 1);
         while (later < values.size() && !(values.at(later) - values.at(i) > smallestSpacing))
             ++later;
-        if (later < values.size())
-            step = std::min(step, values.at(later) - values.at(i));
+        if (later < values.size() && (step == 0 || values.at(later) - values.at(i) < step))
+            step = values.at(later) - values.at(i);
     }
     return step;
 }
@@ -75,7 +74,7 @@ void writeRow(QTextStream& out, const PLine& line, bool chargeability, Remote re
     out << count << ' ' << electrodes << general(double(sign * line.inputVoltage() / line.outputCurrent()))
         << ' ';
     if (chargeability)
-        out << general(double(writtenChargeability(line)));
+        out << general(double(line.chargeability()));
     out << lineEnd;
 }
 
@@ -112,12 +111,25 @@ int buriedLineCount(const PData& data)
     return count;
 }
 
+int linesWithoutIp(const PData& data, bool surfaceLinesOnly, bool chargeability, bool ipCurve)
+{
+    int written = 0;
+    int lacking = 0;
+    for (const PLine& line : data.lxLines()) {
+        if (!isExportable(line) || (surfaceLinesOnly && !isSurfaceLine(line)))
+            continue;
+        ++written;
+        lacking += int((chargeability && !hasChargeability(line)) || (ipCurve && !hasIpCurve(data, line)));
+    }
+    return lacking < written ? lacking : 0;
+}
+
 void surfaceGrid(const PData& data, quint16& nx, quint16& ny, float& dx, float& dy, int& count)
 {
     nx = 0;
     ny = 0;
-    dx = FLT_MAX;
-    dy = FLT_MAX;
+    dx = 0;
+    dy = 0;
     count = 0;
     QSet<float> xs;
     QSet<float> ys;
@@ -137,6 +149,10 @@ void surfaceGrid(const PData& data, quint16& nx, quint16& ny, float& dx, float& 
     ny = quint16(ys.size());
     dx = smallestStep(xs.values().toVector());
     dy = smallestStep(ys.values().toVector());
+    if (dx == 0)
+        dx = dy;
+    if (dy == 0)
+        dy = dx;
 }
 
 void exportRes2dinv(const PData& data, QTextStream& out, const QString& title, bool chargeability,
@@ -148,7 +164,7 @@ void exportRes2dinv(const PData& data, QTextStream& out, const QString& title, b
     float dy = 0;
     int count = 0;
     surfaceGrid(data, nx, ny, dx, dy, count);
-    chargeability = chargeability && anyWrittenLine(data, isSurfaceExportable, hasChargeability);
+    chargeability = chargeability && everyWrittenLine(data, isSurfaceExportable, hasChargeability);
 
     out << title << lineEnd << fixed(double(yPositions ? dy : dx), 3) << lineEnd << "11" << lineEnd << "0"
         << lineEnd << "Type of measurement (0=app. resistivity,1=resistance)" << lineEnd << "1" << lineEnd
@@ -183,7 +199,7 @@ void exportRes3dinv(const PData& data, QTextStream& out, const QString& title, b
     float dy = 0;
     int count = 0;
     surfaceGrid(data, nx, ny, dx, dy, count);
-    chargeability = chargeability && anyWrittenLine(data, isSurfaceExportable, hasChargeability);
+    chargeability = chargeability && everyWrittenLine(data, isSurfaceExportable, hasChargeability);
 
     out << title << lineEnd << nx << lineEnd << ny << lineEnd << fixed(double(dx), 3) << lineEnd
         << fixed(double(dy), 3) << lineEnd << "11" << lineEnd << "0" << lineEnd

@@ -40,18 +40,12 @@ struct WlWords
     QString name = QCoreApplication::translate("PWlSessionWizardCentralWidget", "Name");
 };
 
-/// A typed text that is one field: a comma in it would start another.
-QString field(QString text)
-{
-    return text.replace(',', '.');
-}
-
 /// The probe of a channel is the lowest of the mask's first eight bits; a channel without one has no name.
 QString probeName(const QStringList& names, int mask)
 {
     for (int bit = 0; bit < 8; ++bit) {
         if (mask & (1 << bit))
-            return field(names.value(bit));
+            return nameField(names.value(bit));
     }
     return {};
 }
@@ -146,6 +140,8 @@ void exportWlTable(const SWlData& data, QTextStream& out)
                 const QString timeStamp = timeStampText(output.timeStamp());
                 const float current = processed.averageOutputCurrentPulseSample();
                 const float voltage = processed.averageOutputVoltagePulseSample();
+                // Derived from a value that was not measured, a quantity was not measured either.
+                const bool transmitted = !isNoValue(current) && !isNoValue(voltage);
                 const float outputVoltage = voltage / 1000;
                 const float power = current * voltage / 1000000;
                 const float resistance = voltage / current;
@@ -156,15 +152,18 @@ void exportWlTable(const SWlData& data, QTextStream& out)
                     const ChannelFields known = channelFields(input.cgmnx(), c, names);
                     out << known.probe << ',' << timeStamp << ',' << c + 1 << ','
                         << input.abx().first.number() << ',' << input.abx().second.number() << ',' << known.m
-                        << ',' << known.n << ',' << fixed(double(result->geometricFactor()), 3) << ','
+                        << ',' << known.n << ',' << cell(result->geometricFactor(), 3) << ','
                         << fixed(double(depth.depth()), 3) << ','
-                        << fixed(double(depth.depth() - result->localFocus()), 3) << ','
-                        << fixed(double(current), 3) << ',' << fixed(double(outputVoltage), 0) << ','
-                        << fixed(double(power), 0) << ',' << fixed(double(resistance), 3) << ','
-                        << fixed(double(processed.channelsAverageInputVoltagePulseSamples().value(c, 0)), 3)
-                        << ',' << fixed(double(result->resistivity()), 3) << ','
-                        << valueText(result->chargeability(), 3) << ','
-                        << fixed(double(result->coefficientOfVariation()), 3) << lineFeed;
+                        << (isNoValue(result->localFocus())
+                                ? QString()
+                                : fixed(double(depth.depth() - result->localFocus()), 3))
+                        << ',' << cell(current, 3) << ','
+                        << (transmitted ? cell(outputVoltage, 0) : QString()) << ','
+                        << (transmitted ? cell(power, 0) : QString()) << ','
+                        << (transmitted ? cell(resistance, 3) : QString()) << ','
+                        << cell(processed.channelsAverageInputVoltagePulseSamples().value(c, 0), 3) << ','
+                        << cell(result->resistivity(), 3) << ',' << cell(result->chargeability(), 3) << ','
+                        << cell(result->coefficientOfVariation(), 3) << lineFeed;
                 }
             }
         }
@@ -186,8 +185,10 @@ void exportWlTable(const SWlData& data, QTextStream& out)
                     const ChannelFields known = channelFields(channels, c, names);
                     out << known.probe << ',' << timeStamp << ',' << c + 1 << ',' << known.m << ',' << known.n
                         << ',' << fixed(double(depth.depth()), 3) << ','
-                        << fixed(double(depth.depth() - result->localFocus()), 3) << ','
-                        << fixed(double(result->averageInputVoltage()), 3) << lineFeed;
+                        << (isNoValue(result->localFocus())
+                                ? QString()
+                                : fixed(double(depth.depth() - result->localFocus()), 3))
+                        << ',' << cell(result->averageInputVoltage(), 3) << lineFeed;
                 }
             }
         }
@@ -204,7 +205,7 @@ void exportCrpTable(const SCrpData& data, const QString& sessionName, QTextStrea
     const SCrpConfiguration& configuration = info.crpConfiguration();
     const float aOffset = configuration.ab().first.localOffset();
     const float bOffset = configuration.ab().second.localOffset();
-    const QString name = field(sessionName);
+    const QString name = nameField(sessionName);
     int counter = 1;
     for (const SEriDataUnit& unit : data.eriData()) {
         const SOutputEriDataUnit& output = unit.outputEriDataUnit();
@@ -213,6 +214,8 @@ void exportCrpTable(const SCrpData& data, const QString& sessionName, QTextStrea
         const float location = output.location();
         const float current = processed.averageOutputCurrentPulseSample();
         const float voltage = processed.averageOutputVoltagePulseSample();
+        // Derived from a value that was not measured, a quantity was not measured either.
+        const bool transmitted = !isNoValue(current) && !isNoValue(voltage);
         const QString date = timeStampText(output.timeStamp());
         const auto& voltages = processed.channelsAverageInputVoltagePulseSamples();
         for (auto input = voltages.cbegin(); input != voltages.cend(); ++input) {
@@ -226,15 +229,15 @@ void exportCrpTable(const SCrpData& data, const QString& sessionName, QTextStrea
                 << fixed(double(location - bOffset), 1) << ','
                 << (placed ? fixed(double(location - potentials->first.localOffset()), 1) : QString()) << ','
                 << (placed ? fixed(double(location - potentials->second.localOffset()), 1) : QString()) << ','
-                << fixed(double(current), 3) << ',' << fixed(double(voltage / 1000), 0) << ','
-                << fixed(double(current * voltage / 1000000), 0) << ',' << fixed(double(voltage / current), 3)
-                << ',' << c + 1 << ',' << fixed(double(input.value()), 3) << ','
-                << (computed ? fixed(double(result->resistivity()), 3) : QString());
+                << cell(current, 3) << ',' << (transmitted ? cell(voltage / 1000, 0) : QString()) << ','
+                << (transmitted ? cell(current * voltage / 1000000, 0) : QString()) << ','
+                << (transmitted ? cell(voltage / current, 3) : QString()) << ',' << c + 1 << ','
+                << cell(input.value(), 3) << ',' << (computed ? cell(result->resistivity(), 3) : QString());
             if (chargeability)
-                out << ',' << (computed ? general(double(result->chargeability())) : QString());
-            out << ',' << (computed ? fixed(double(result->coefficientOfVariation()), 3) : QString()) << ','
-                << fixed(double(output.latitude()), 6) << ',' << fixed(double(output.longitude()), 6) << ','
-                << date << ',' << name << lineFeed;
+                out << ',' << (computed ? generalCell(result->chargeability()) : QString());
+            out << ',' << (computed ? cell(result->coefficientOfVariation(), 3) : QString()) << ','
+                << cell(output.latitude(), 6) << ',' << cell(output.longitude(), 6) << ',' << date << ','
+                << name << lineFeed;
         }
     }
 }

@@ -6,36 +6,33 @@
 
 namespace {
 
-constexpr int chargeabilityId = 37;
-
 QString groupName(const PData& data, quint32 lx)
 {
     return data.gxGroupsNamesActives().value(PData::groupOf(lx)).first;
 }
 
-/// How the spreadsheet writes an attribute: counts as integers, volts and watts whole, the rest to the mm.
+/// How the spreadsheet writes an attribute: counts as integers, volts and watts whole, the rest to the mm;
+/// an empty cell for a value that was not measured.
 QString excelField(const PLine& line, int id)
 {
     switch (id) {
     case PHeaders::Timestamp:
         return timeStampText(line.timeStamp());
-    case 5:
-    case 6:
-    case 7:
-    case 11:
-    case 12:
-    case 16:
-    case 17:
-    case 21:
-    case 22:
+    case PHeaders::ReceiverChannel:
+    case PHeaders::AHub:
+    case PHeaders::AElectrode:
+    case PHeaders::BHub:
+    case PHeaders::BElectrode:
+    case PHeaders::MHub:
+    case PHeaders::MElectrode:
+    case PHeaders::NHub:
+    case PHeaders::NElectrode:
         return QString::number(qint64(PHeaders::value(line, id)));
-    case 31:
-    case 32:
-        return fixed(PHeaders::value(line, id), 0);
-    case chargeabilityId:
-        return fixed(double(writtenChargeability(line)), 3);
+    case PHeaders::OutputVoltage:
+    case PHeaders::OutputPower:
+        return cell(float(PHeaders::value(line, id)), 0);
     default:
-        return fixed(PHeaders::value(line, id), 3);
+        return cell(float(PHeaders::value(line, id)), 3);
     }
 }
 
@@ -43,8 +40,8 @@ QString excelField(const PLine& line, int id)
 
 void exportProsys(const PData& data, QTextStream& out, bool chargeability, bool ipCurve, int ipWindowCount)
 {
-    chargeability = chargeability && anyWrittenLine(data, isExportable, hasChargeability);
-    const IpColumns ip = ipColumns(data, ipCurve && anyIpCurve(data, isExportable));
+    chargeability = chargeability && everyWrittenLine(data, isExportable, hasChargeability);
+    const IpColumns ip = fullIpColumns(data, ipCurve, isExportable);
     QList<QVector<quint16>> windows;
     out << "#";
     for (int column = 1; column <= 12; ++column)
@@ -79,9 +76,9 @@ void exportProsys(const PData& data, QTextStream& out, bool chargeability, bool 
             << fixed(double(line.outputResistance() / 1000), 3) << ',' << line.receiverChannel() << ','
             << fixed(double(line.inputVoltage()), 3) << ',' << fixed(double(line.resistivity()), 3);
         if (chargeability)
-            out << ',' << fixed(double(writtenChargeability(line)), 3);
+            out << ',' << fixed(double(line.chargeability()), 3);
         out << ',' << fixed(double(line.coefficientOfVariation()), 3) << ','
-            << timeStampText(line.timeStamp()) << ',' << groupName(data, entry.key()).replace(',', '.');
+            << timeStampText(line.timeStamp()) << ',' << nameField(groupName(data, entry.key()));
         if (ip.present) {
             const SEriSettings& settings = ip.settings;
             out << ','
@@ -114,7 +111,7 @@ void exportExcel(const PData& data, QTextStream& out, bool ipCurve, const QSet<q
     const IpColumns ip = ipColumns(data, ipCurve && curve);
     QList<int> ids;
     for (int id = PHeaders::Timestamp; id <= PHeaders::CoefficientOfVariation; ++id) {
-        if (id != chargeabilityId || chargeability)
+        if (id != PHeaders::Chargeability || chargeability)
             ids << id;
     }
 
@@ -144,7 +141,7 @@ void exportExcel(const PData& data, QTextStream& out, bool ipCurve, const QSet<q
                                              ? signal->reconstructedPauseSamples()
                                              : QVector<float>();
             for (int i = 0; i < ip.pauseSamples; ++i)
-                out << ',' << (i < curve.size() ? fixed(double(curve.at(i)), 3) : QString());
+                out << ',' << (i < curve.size() ? cell(curve.at(i), 3) : QString());
         }
         out << lineEnd;
     }

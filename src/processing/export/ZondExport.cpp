@@ -12,8 +12,8 @@ constexpr float remoteDistance = 99999;
 void exportZondres2d(const PData& data, QTextStream& out, bool chargeability, bool ipCurve, int ipWindowCount,
                      bool yPositions)
 {
-    chargeability = chargeability && anyWrittenLine(data, isExportable, hasChargeability);
-    const IpColumns ip = ipColumns(data, ipCurve && anyIpCurve(data, isExportable));
+    chargeability = chargeability && everyWrittenLine(data, isExportable, hasChargeability);
+    const IpColumns ip = fullIpColumns(data, ipCurve, isExportable);
     QList<QVector<quint16>> windows;
     if (ip.present) {
         windows = ipWindows(ip.pauseSamples, quint16(ipWindowCount));
@@ -50,7 +50,7 @@ void exportZondres2d(const PData& data, QTextStream& out, bool chargeability, bo
         }
         out << general(double(resistance(line)));
         if (chargeability)
-            out << ' ' << general(double(writtenChargeability(line) / 10));
+            out << ' ' << general(double(line.chargeability() / 10));
         for (const QVector<quint16>& window : qAsConst(windows))
             out << ' ' << fixed(double(windowValue(data, line, window)), 3);
         out << lineEnd;

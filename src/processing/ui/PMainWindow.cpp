@@ -2,7 +2,6 @@
 
 #include "core/Constants.h"
 #include "core/MarkerFiles.h"
-#include "core/NoValue.h"
 #include "core/Paths.h"
 #include "processing/data/POptions.h"
 #include "processing/export/ProjectExports.h"
@@ -34,13 +33,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QEvent>
-#include <QLocale>
 #include <QTextStream>
 #include <QUndoStack>
 #include <QUndoView>
-
-#include <cfloat>
-#include <cmath>
 
 namespace {
 
@@ -62,33 +57,6 @@ bool isIpCurveRising(const QVector<float>& curve, float inputVoltage)
             return true;
     }
     return false;
-}
-
-/// A field of a value that was not measured, as the spreadsheet text writes it ("nan", or the no-value mark
-/// in full). Only numbers can be one: captions and time stamps do not read as numbers.
-bool isNoValueField(const QString& field)
-{
-    bool isNumber = false;
-    const double value = QLocale::c().toDouble(field, &isNumber);
-    if (!isNumber)
-        return false;
-    return std::isnan(value) || (std::fabs(value) <= double(FLT_MAX) && isNoValue(float(value)));
-}
-
-/// The spreadsheet text of copied lines with an empty field wherever a value was not measured, as the table
-/// shows it, so that a pasted sheet holds no 3.4e38 and no "nan" for a quantity that was never measured.
-QString withEmptyNoValues(const QString& text)
-{
-    QStringList rows = text.split(QStringLiteral("\r\n"));
-    for (QString& row : rows) {
-        QStringList fields = row.split(',');
-        for (QString& field : fields) {
-            if (isNoValueField(field))
-                field.clear();
-        }
-        row = fields.join(',');
-    }
-    return rows.join(QStringLiteral("\r\n"));
 }
 
 } // namespace
@@ -278,7 +246,6 @@ void PMainWindow::on_copy(const QSet<quint32>& lxs)
         QTextStream out(&text);
         exportExcel(data(), out, POptions::instance()->ipCurve(), &lxs);
         out.flush();
-        text = withEmptyNoValues(text);
         if (loadGarland()) {
             PGarlandWidget* garland = PGarlandWidget::instance();
             // The set has no order of its own; the drawing is of the line with the smallest key.
@@ -450,7 +417,7 @@ bool PMainWindow::writeProject(const QString& path)
     return true;
 }
 
-void PMainWindow::exportProject(const QString& extension, const Export& write, bool surfaceLinesOnly)
+void PMainWindow::exportProject(const QString& extension, const Export& write, const ExportLeftOut& leftOut)
 {
     const std::optional<SaveTarget> target = SaveFlow::askTarget(exportsDirectory, {}, extension);
     if (!target)
@@ -458,62 +425,97 @@ void PMainWindow::exportProject(const QString& extension, const Export& write, b
     const bool saved = SaveFlow::save(target->path, [&](const QString& path) {
         return writeTextFile(path, [&](QTextStream& out) { write(out, target->enteredName); });
     });
-    const int leftOut = surfaceLinesOnly ? buriedLineCount(data()) : 0;
-    if (saved && leftOut > 0) {
-        showMessage(tr("Lines not written: %1. This format takes electrodes on the surface only, and each of "
-                       "these lines has one below it.")
-                        .arg(leftOut));
+    if (!saved)
+        return;
+    QStringList notes;
+    const int buried = leftOut.surfaceLinesOnly ? buriedLineCount(data()) : 0;
+    if (buried > 0) {
+        notes << tr("Lines not written: %1. This format takes electrodes on the surface only, and each of "
+                    "these lines has one below it.")
+                     .arg(buried);
     }
+    const int withoutIp =
+        linesWithoutIp(data(), leftOut.surfaceLinesOnly, leftOut.chargeability, leftOut.ipCurve);
+    if (withoutIp > 0) {
+        notes << tr("Lines without induced polarization: %1. This format cannot hold a value that was not "
+                    "measured, so the file was written without chargeability and IP curve and keeps every "
+                    "resistivity. Disable these lines and export again to write them for the rest.")
+                     .arg(withoutIp);
+    }
+    if (!notes.isEmpty())
+        showMessage(notes.join(QStringLiteral("\n\n")));
 }
 
 void PMainWindow::connectExports()
 {
     // The options are read when the file is written, so a change in the options dialog counts at once.
     auto options = [] { return POptions::instance(); };
-    constexpr bool surfaceLinesOnly = true;
-    auto koralt = [this, options](bool threeD) {
-        exportProject(bertExtension, [this, options, threeD](QTextStream& out, const QString&) {
-            exportBert(data(), out, options()->chargeability(), options()->yPositions(), threeD);
-        });
+    // What each format leaves out of the file, as the options stand when it is written.
+    auto chargeabilityOnly = [options](bool surfaceLinesOnly) {
+        return ExportLeftOut{surfaceLinesOnly, options()->chargeability(), false};
+    };
+    auto withIpCurve = [options] {
+        return ExportLeftOut{false, options()->chargeability(), options()->ipCurve()};
+    };
+    auto koralt = [this, options, chargeabilityOnly](bool threeD) {
+        exportProject(
+            bertExtension,
+            [this, options, threeD](QTextStream& out, const QString&) {
+                exportBert(data(), out, options()->chargeability(), options()->yPositions(), threeD);
+            },
+            chargeabilityOnly(false));
     };
     connect(m_koralt2dAction, &QAction::triggered, this, [koralt] { koralt(false); });
     connect(m_koralt3dAction, &QAction::triggered, this, [koralt] { koralt(true); });
-    connect(m_ertlabAction, &QAction::triggered, this, [this, options] {
-        exportProject(dataExtension, [this, options](QTextStream& out, const QString&) {
-            exportErtlab(data(), out, options()->chargeability());
-        });
+    connect(m_ertlabAction, &QAction::triggered, this, [this, options, chargeabilityOnly] {
+        exportProject(
+            dataExtension,
+            [this, options](QTextStream& out, const QString&) {
+                exportErtlab(data(), out, options()->chargeability());
+            },
+            chargeabilityOnly(false));
     });
+    // A spreadsheet leaves a value that was not measured empty, so it keeps every quantity.
     connect(m_excelAction, &QAction::triggered, this, [this, options] {
-        exportProject(csvExtension, [this, options](QTextStream& out, const QString&) {
-            exportExcelFile(data(), out, options()->ipCurve());
-        });
+        exportProject(
+            csvExtension,
+            [this, options](QTextStream& out, const QString&) {
+                exportExcelFile(data(), out, options()->ipCurve());
+            },
+            ExportLeftOut{});
     });
-    connect(m_prosysAction, &QAction::triggered, this, [this, options] {
-        exportProject(csvExtension, [this, options](QTextStream& out, const QString&) {
-            exportProsys(data(), out, options()->chargeability(), options()->ipCurve(),
-                         options()->ipWindows());
-        });
+    connect(m_prosysAction, &QAction::triggered, this, [this, options, withIpCurve] {
+        exportProject(
+            csvExtension,
+            [this, options](QTextStream& out, const QString&) {
+                exportProsys(data(), out, options()->chargeability(), options()->ipCurve(),
+                             options()->ipWindows());
+            },
+            withIpCurve());
     });
-    connect(m_res2dinvAction, &QAction::triggered, this, [this, options] {
+    connect(m_res2dinvAction, &QAction::triggered, this, [this, options, chargeabilityOnly] {
         exportProject(
             datExtension,
             [this, options](QTextStream& out, const QString& title) {
                 exportRes2dinv(data(), out, title, options()->chargeability(), options()->yPositions());
             },
-            surfaceLinesOnly);
+            chargeabilityOnly(true));
     });
-    connect(m_res3dinvAction, &QAction::triggered, this, [this, options] {
+    connect(m_res3dinvAction, &QAction::triggered, this, [this, options, chargeabilityOnly] {
         exportProject(
             datExtension,
             [this, options](QTextStream& out, const QString& title) {
                 exportRes3dinv(data(), out, title, options()->chargeability());
             },
-            surfaceLinesOnly);
+            chargeabilityOnly(true));
     });
-    connect(m_zondres2dAction, &QAction::triggered, this, [this, options] {
-        exportProject(z2dExtension, [this, options](QTextStream& out, const QString&) {
-            exportZondres2d(data(), out, options()->chargeability(), options()->ipCurve(),
-                            options()->ipWindows(), options()->yPositions());
-        });
+    connect(m_zondres2dAction, &QAction::triggered, this, [this, options, withIpCurve] {
+        exportProject(
+            z2dExtension,
+            [this, options](QTextStream& out, const QString&) {
+                exportZondres2d(data(), out, options()->chargeability(), options()->ipCurve(),
+                                options()->ipWindows(), options()->yPositions());
+            },
+            withIpCurve());
     });
 }

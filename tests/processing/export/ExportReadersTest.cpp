@@ -3,6 +3,8 @@
 
 #include "ExportFixtures.h"
 #include "core/storage/Streams.h"
+#include "processing/data/PData.h"
+#include "processing/data/PHeaders.h"
 #include "processing/export/ProjectExports.h"
 #include "support/Bytes.h"
 
@@ -227,7 +229,7 @@ UnifiedData readUnified(const QString& text)
 // --- The general array (type 11) of the 2-D inversion program: title, unit spacing, 11, sub-array type,
 // measurement-type caption and flag, data count, x-location type, IP flag (1 brings the IP name, unit and
 // "delay, integration time"), then per datum the electrode count, each electrode's x and z, the value and,
-// with IP, the chargeability; after the data the topography flag (0, none) and closing zeros.
+// with IP, the chargeability; after the data the topography flag (0, none) and three closing zeros.
 
 struct Datum
 {
@@ -239,7 +241,8 @@ struct Datum
 struct GeneralArray
 {
     QString error;
-    double spacing = 0;
+    double spacing = 0; ///< The unit spacing; in 3-D, the x spacing.
+    double ySpacing = 0;
     bool ip = false;
     QList<Datum> data;
 };
@@ -309,12 +312,10 @@ GeneralArray readRes2dinv(const QString& text)
         return refused<GeneralArray>(*error);
     if (at >= l.size() || l.at(at) != "0")
         return refused<GeneralArray>("topography flag");
-    if (++at >= l.size())
+    // The flag is followed by the three closing zeros, and the file ends there.
+    const QStringList closing = l.mid(at + 1);
+    if (closing != QStringList{"0", "0", "0"})
         return refused<GeneralArray>("closing zeros");
-    for (; at < l.size(); ++at) {
-        if (l.at(at) != "0")
-            return refused<GeneralArray>("closing zeros");
-    }
     return result;
 }
 
@@ -333,6 +334,8 @@ GeneralArray readRes3dinv(const QString& text)
     if (!number(l.at(1)) || !number(l.at(2)) || !number(l.at(3)) || !number(l.at(4)) || l.at(5) != "11" ||
         l.at(6) != "0" || !l.at(7).startsWith("Type of measurement") || !countOk)
         return refused<GeneralArray>("header");
+    result.spacing = *number(l.at(3));
+    result.ySpacing = *number(l.at(4));
     int at = 10;
     result.ip = at < l.size() && l.at(at) == "IP present";
     if (result.ip) {
@@ -526,14 +529,25 @@ QString text(const std::function<void(QTextStream&)>& write)
 
 const char* name(Ip ip)
 {
-    return ip == Ip::None ? "without IP" : "with IP";
+    switch (ip) {
+    case Ip::None:
+        return "without IP";
+    case Ip::All:
+        return "with IP";
+    default:
+        return "with IP on one line";
+    }
 }
+
+/// Every project: with the options on, a file that cannot hold a missing value takes the mixed project as if
+/// they were off.
+constexpr Ip everyProject[] = {Ip::None, Ip::All, Ip::Mixed};
 
 } // namespace
 
 TEST(ExportReaders, UnifiedDataFormatTakesEveryMeasurementWithElectrodesBelowGroundAsNegativeHeights)
 {
-    for (Ip ip : {Ip::None, Ip::All}) {
+    for (Ip ip : everyProject) {
         const PData data = project(ip);
         for (bool threeD : {false, true}) {
             const UnifiedData read =
@@ -571,7 +585,7 @@ TEST(ExportReaders, UnifiedDataFormatTakesEveryMeasurementWithElectrodesBelowGro
 
 TEST(ExportReaders, GeneralArraysTakeTheSurfaceLinesAndTheirChargeabilityOnlyWhenMeasured)
 {
-    for (Ip ip : {Ip::None, Ip::All}) {
+    for (Ip ip : everyProject) {
         const PData data = project(ip);
         const GeneralArray twoD =
             readRes2dinv(text([&](QTextStream& out) { exportRes2dinv(data, out, "Line", true, false); }));
@@ -596,6 +610,11 @@ TEST(ExportReaders, GeneralArraysTakeTheSurfaceLinesAndTheirChargeabilityOnlyWhe
         if (twoD.error.isEmpty()) {
             EXPECT_EQ(twoD.spacing, 1);
         }
+        // Every electrode at y 0: the y spacing is that of x, square cells.
+        if (threeD.error.isEmpty()) {
+            EXPECT_EQ(threeD.spacing, 1);
+            EXPECT_EQ(threeD.ySpacing, 1);
+        }
     }
     // A file with no datum is closed in the same way.
     EXPECT_EQ(readRes2dinv(text([](QTextStream& out) {
@@ -606,7 +625,7 @@ TEST(ExportReaders, GeneralArraysTakeTheSurfaceLinesAndTheirChargeabilityOnlyWhe
 
 TEST(ExportReaders, TheBlankSeparatedTableHasANumberInEveryFieldAndChargeabilityOnlyWhenMeasured)
 {
-    for (Ip ip : {Ip::None, Ip::All}) {
+    for (Ip ip : everyProject) {
         const Table read = readZondres2d(
             text([&](QTextStream& out) { exportZondres2d(project(ip), out, true, true, 2, false); }));
         EXPECT_EQ(read.error, "") << name(ip);
@@ -629,7 +648,7 @@ TEST(ExportReaders, TheBlankSeparatedTableHasANumberInEveryFieldAndChargeability
 
 TEST(ExportReaders, TheCommaSeparatedTableHasANumberInEveryFieldAndChargeabilityOnlyWhenMeasured)
 {
-    for (Ip ip : {Ip::None, Ip::All}) {
+    for (Ip ip : everyProject) {
         const Table read =
             readProsys(text([&](QTextStream& out) { exportProsys(project(ip), out, true, true, 2); }));
         EXPECT_EQ(read.error, "") << name(ip);
@@ -652,22 +671,28 @@ TEST(ExportReaders, TheCommaSeparatedTableHasANumberInEveryFieldAndChargeability
 
 TEST(ExportReaders, TheSpreadsheetHasACellForEveryCaptionAndNoTextInANumberColumn)
 {
-    for (Ip ip : {Ip::None, Ip::All}) {
+    for (Ip ip : everyProject) {
         const Table read =
             readSpreadsheet(fileBytes([&](QTextStream& out) { exportExcelFile(project(ip), out, true); }));
         EXPECT_EQ(read.error, "") << name(ip);
         if (!read.error.isEmpty())
             continue;
-        EXPECT_EQ(read.columns.contains("CH [mV/V]"), ip == Ip::All) << name(ip);
-        EXPECT_EQ(read.columns.contains("IP@20msec [mV]"), ip == Ip::All) << name(ip);
+        // A spreadsheet keeps a quantity that some lines lack, with an empty cell on their rows.
+        EXPECT_EQ(read.columns.contains("CH [mV/V]"), ip != Ip::None) << name(ip);
+        EXPECT_EQ(read.columns.contains("IP@20msec [mV]"), ip != Ip::None) << name(ip);
         EXPECT_EQ(read.rows.size(), 3);
         if (read.rows.size() != 3)
             continue;
         EXPECT_EQ(read.rows.at(2).value("MZ [m]"), "12.500");
         EXPECT_EQ(number(read.rows.at(0).value("IV [mV]")), 10);
-        if (ip == Ip::All) {
+        EXPECT_EQ(number(read.rows.at(2).value("RE [Ohm*m]")), 2);
+        if (ip != Ip::None) {
             EXPECT_EQ(number(read.rows.at(0).value("CH [mV/V]")), 12.5);
             EXPECT_EQ(number(read.rows.at(0).value("IP@80msec [mV]")), 1);
+        }
+        if (ip == Ip::Mixed) {
+            EXPECT_EQ(read.rows.at(1).value("CH [mV/V]"), "");
+            EXPECT_EQ(read.rows.at(2).value("IP@80msec [mV]"), "");
         }
     }
 
@@ -677,14 +702,16 @@ TEST(ExportReaders, TheSpreadsheetHasACellForEveryCaptionAndNoTextInANumberColum
     const Table read =
         readSpreadsheet(fileBytes([&](QTextStream& out) { exportExcelFile(data, out, true); }));
     EXPECT_EQ(read.error, "");
-    EXPECT_EQ(read.columns.mid(33), (QStringList{"CV [%]", "IP@20msec [mV]"}));
+    // No line has a chargeability: the attributes from the time stamp on, without CH, then one IP column.
+    EXPECT_EQ(read.columns.mid(PHeaders::Chargeability - PHeaders::Timestamp),
+              (QStringList{"CV [%]", "IP@20msec [mV]"}));
     EXPECT_EQ(read.rows.value(0).value("IP@20msec [mV]"), "4.000");
     EXPECT_EQ(read.rows.value(1).value("IP@20msec [mV]"), "");
 }
 
 TEST(ExportReaders, ElectrodeBlocksNameEveryElectrodeOfTheDataAtItsElevation)
 {
-    for (Ip ip : {Ip::None, Ip::All}) {
+    for (Ip ip : everyProject) {
         const ErtlabData read =
             readErtlab(text([&](QTextStream& out) { exportErtlab(project(ip), out, true); }));
         EXPECT_EQ(read.error, "") << name(ip);
@@ -728,7 +755,31 @@ TEST(ExportReaders, TheSpreadsheetReadsTranslatedCaptionsAsWritten)
         readSpreadsheet(fileBytes([](QTextStream& out) { exportExcelFile(project(Ip::All), out, true); }));
     QCoreApplication::removeTranslator(&russian);
     ASSERT_EQ(read.error, "");
-    EXPECT_EQ(read.columns.mid(35),
+    EXPECT_EQ(read.columns.mid(PHeaders::Count - PHeaders::Timestamp),
               (QStringList{QString::fromUtf8("IP@20мс [mV]"), QString::fromUtf8("IP@40мс [mV]"),
                            QString::fromUtf8("IP@60мс [mV]"), QString::fromUtf8("IP@80мс [mV]")}));
+}
+
+TEST(ExportReaders, AGroupNameWithLineBreaksAndTabsStaysInItsField)
+{
+    PData stored = project(Ip::All);
+    stored.setGxGroupsNamesActives(
+        {{0, {QString("North\nline\r2\tb, east"), true}}, {1, {"Borehole", true}}});
+    ASSERT_TRUE(writeProject("pasted.eripro", stored));
+    PData data;
+    ASSERT_TRUE(readProject("pasted.eripro", data));
+    ASSERT_EQ(data.gxGroupsNamesActives().value(0).first, "North\nline\r2\tb, east") << "stored as typed";
+
+    const Table prosys = readProsys(text([&](QTextStream& out) { exportProsys(data, out, true, true, 2); }));
+    ASSERT_EQ(prosys.error, "");
+    ASSERT_EQ(prosys.rows.size(), 3);
+    EXPECT_EQ(prosys.rows.at(0).value("Name"), "North line 2 b. east");
+    EXPECT_EQ(prosys.rows.at(1).value("Name"), "North line 2 b. east");
+    EXPECT_EQ(prosys.rows.at(2).value("Name"), "Borehole");
+    EXPECT_EQ(number(prosys.rows.at(1).value("Vp")), -5);
+
+    const Table sheet =
+        readSpreadsheet(fileBytes([&](QTextStream& out) { exportExcelFile(data, out, true); }));
+    ASSERT_EQ(sheet.error, "");
+    EXPECT_EQ(sheet.rows.size(), 3);
 }

@@ -1,6 +1,7 @@
 #include "processing/export/ProjectExports.h"
 
 #include "ExportFixtures.h"
+#include "processing/data/PHeaders.h"
 
 #include <QLocale>
 #include <QTextStream>
@@ -83,7 +84,7 @@ PData fixture()
          {6, 100, 99.6F, 9.96F, 996, 3.77F, 0, 0.25F},
          {1, 0, 0.5F},
          12,
-         0},
+         4},
     };
 
     PData data;
@@ -105,8 +106,8 @@ PData fixture()
     data.setAxArrangements({{0, arrangement(4, electrodes)}});
 
     PData::Signals signalMap;
-    const QVector<float> curves[] = {{4, 3, 2, 1}, {2, 1}, {8, 6, 4, 2}};
-    for (quint32 sx = 1; sx <= 3; ++sx)
+    const QVector<float> curves[] = {{4, 3, 2, 1}, {2, 1, 0.5F, 0.25F}, {8, 6, 4, 2}, {6, 6, 3, 3}};
+    for (quint32 sx = 1; sx <= 4; ++sx)
         signalMap.insert(sx, decaySignal(curves[sx - 1]));
     data.setSxInputVoltageSignals(signalMap);
     return data;
@@ -153,7 +154,7 @@ TEST(ProjectExports, Res2dinvAndRes3dinv)
                "1", "0", "4 0.000 0 3.000 0 1.000 0 2.000 0 0.1 ", "3 1.000 0 2.000 0 3.000 0 -0.1 ",
                "3 1.000 0 0.000 0 3.000 0 0.06 ", "0", "0", "0", "0"}));
     EXPECT_EQ(written([&](QTextStream& out) { exportRes3dinv(data, out, "Line", true); }),
-              lines({"Line", "4", "1", "1.000", "340282346638528859811704183484516925440.000", "11", "0",
+              lines({"Line", "4", "1", "1.000", "1.000", "11", "0",
                      "Type of measurement (0=app. resistivity,1=resistance)", "1", "3", "IP present",
                      "Chargeability", "mV/V", "100, 100",
                      "4 0.000 0.000 3.000 0.000 1.000 0.000 2.000 0.000 0.1 12.5",
@@ -167,9 +168,9 @@ TEST(ProjectExports, Zondres2d)
     EXPECT_EQ(written([&](QTextStream& out) { exportZondres2d(data, out, true, true, 2, false); }),
               lines({"time_#chann 0.02 0.06", "C1 C1z C2 C2z P1 P1z P2 P2z S_Res Eta_a ipi1 ipi2",
                      "0.000 0.000 3.000 0.000 1.000 0.000 2.000 0.000 0.1 1.25 3.500 1.500",
-                     "1.000 0.000 * 0.000 2.000 0.000 3.000 0.000 -0.1 0.3 1.500 nan",
+                     "1.000 0.000 * 0.000 2.000 0.000 3.000 0.000 -0.1 0.3 1.500 0.375",
                      "0.000 0.000 3.000 0.000 1.000 12.500 2.000 12.500 0.2 0 7.000 3.000",
-                     "0.000 0.000 3.000 0.000 1.000 0.000 * 0.000 0.06 0 nan nan"}));
+                     "0.000 0.000 3.000 0.000 1.000 0.000 * 0.000 0.06 0 6.000 3.000"}));
 }
 
 TEST(ProjectExports, Ertlab)
@@ -208,7 +209,7 @@ TEST(ProjectExports, Prosys)
                      "2,1.000,16777216.000,2.000,3.000,0.000,0.000,0.000,0.000,0.000,0.000,0.000,0.000,50."
                      "000,48,2,0.960,2,"
                      "-5.000,-12.566,3.000,2.000" +
-                         stamp + "Line 1. north,240,20,40,40,-300.0000,nan",
+                         stamp + "Line 1. north,240,20,40,40,-300.0000,-75.0000",
                      "3,0.000,3.000,1.000,2.000,0.000,0.000,0.000,0.000,0.000,0.000,12.500,12.500,100.000,"
                      "100,10,0.996,1,"
                      "20.000,5.000,0.000,1.000" +
@@ -216,7 +217,7 @@ TEST(ProjectExports, Prosys)
                      "4,0.000,3.000,1.000,5.000,0.000,0.000,0.000,16777216.000,0.000,0.000,0.000,0.000,100."
                      "000,100,10,0.996,"
                      "3,6.000,3.770,0.000,0.250" +
-                         stamp + "B,240,20,40,40,nan,nan"}));
+                         stamp + "B,240,20,40,40,1000.0000,500.0000"}));
     // NOLINTEND(bugprone-suspicious-missing-comma)
 }
 
@@ -233,46 +234,6 @@ TEST(ProjectExports, ExcelOfASelection)
                "07.03.2024 14.05.09,1,1,1,0.000,0.000,0.000,1,4,3.000,0.000,0.000,1,2,1.000,0.000,0.000,1,3,"
                "2.000,0.000,0.000,18.850,1.500,0.000,0.520,100.000,100,10,996.000,10.000,10.000,1.885,12.500,"
                "0.500,4.000,3.000,2.000,1.000"}));
-}
-
-TEST(ProjectExports, ChargeabilityNotMeasuredIsWrittenAsNan)
-{
-    // Measured without pause samples, a line's chargeability holds the largest float ("no value").
-    PData data = fixture();
-    PData::Lines withoutIp = data.lxLines();
-    withoutIp[lx(0, 1)].setChargeability(FLT_MAX);
-    data.setLxLines(withoutIp);
-
-    const struct
-    {
-        const char* format;
-        QString text;
-        QString row;
-    } cases[] = {
-        {"KORALT", written([&](QTextStream& out) { exportBert(data, out, true, false, false); }),
-         "1 2 3 4 0.1 nan"},
-        {"RES2DINV", written([&](QTextStream& out) { exportRes2dinv(data, out, "Line", true, false); }),
-         "4 0.000 0 3.000 0 1.000 0 2.000 0 0.1 nan"},
-        {"RES3DINV", written([&](QTextStream& out) { exportRes3dinv(data, out, "Line", true); }),
-         "4 0.000 0.000 3.000 0.000 1.000 0.000 2.000 0.000 0.1 nan"},
-        {"ZONDRES2D", written([&](QTextStream& out) { exportZondres2d(data, out, true, false, 2, false); }),
-         "0.000 0.000 3.000 0.000 1.000 0.000 2.000 0.000 0.1 nan"},
-        {"ERTLAB", written([&](QTextStream& out) { exportErtlab(data, out, true); }),
-         "1 1 1 1 4 1 2 1 3 0.1 100 0.5 nan"},
-        {"PROSYS II", written([&](QTextStream& out) { exportProsys(data, out, true, false, 2); }),
-         "1,0.000,3.000,1.000,2.000,0.000,0.000,0.000,0.000,0.000,0.000,0.000,0.000,100.000,100,10,0.996,1,"
-         "10.000,1.885,nan,0.500,07.03.2024 14.05.09,Line 1. north"},
-        {"EXCEL", written([&](QTextStream& out) { exportExcel(data, out, false, nullptr); }),
-         "07.03.2024 14.05.09,1,1,1,0.000,0.000,0.000,1,4,3.000,0.000,0.000,1,2,1.000,0.000,0.000,1,3,2.000,"
-         "0.000,0.000,18.850,1.500,0.000,0.520,100.000,100,10,996.000,10.000,10.000,1.885,nan,0.500"},
-    };
-    for (const auto& c : cases) {
-        EXPECT_TRUE(c.text.contains("\r\n" + c.row + "\r\n")) << c.format << ":\n" << c.text.toStdString();
-        // The rows, from that line on; a spacing that does not exist stays in RES3DINV's header.
-        const QString rows = c.text.mid(c.text.indexOf(c.row));
-        EXPECT_FALSE(rows.contains("3402823")) << c.format;
-        EXPECT_FALSE(rows.contains("e+3")) << c.format;
-    }
 }
 
 TEST(ProjectExports, IpColumnsNeedAgreeingSettings)
@@ -305,17 +266,15 @@ TEST(ProjectExports, EmptyProjects)
     EXPECT_EQ(written([&](QTextStream& out) { exportBert(empty, out, true, false, false); }),
               lines({"0", "# x z", "0", "# a b m n R"}));
     EXPECT_EQ(written([&](QTextStream& out) { exportRes2dinv(empty, out, "T", false, false); }),
-              lines({"T", "340282346638528859811704183484516925440.000", "11", "0",
-                     "Type of measurement (0=app. resistivity,1=resistance)", "1", "0", "1", "0", "0", "0",
-                     "0", "0"}));
+              lines({"T", "0.000", "11", "0", "Type of measurement (0=app. resistivity,1=resistance)", "1",
+                     "0", "1", "0", "0", "0", "0", "0"}));
     EXPECT_EQ(written([&](QTextStream& out) { exportErtlab(empty, out, false); }).right(60),
               QString(lines({"#data_ip_scale= 1000", "", "#elec_start", "#elec_end", "", "#data_start",
                              "#data_end"}))
                   .right(60));
     // Asked for, IP columns need lines that agree on the settings; with no line there are none.
     EXPECT_EQ(written([&](QTextStream& out) { exportRes3dinv(empty, out, "T", false); }),
-              lines({"T", "0", "0", "340282346638528859811704183484516925440.000",
-                     "340282346638528859811704183484516925440.000", "11", "0",
+              lines({"T", "0", "0", "0.000", "0.000", "11", "0",
                      "Type of measurement (0=app. resistivity,1=resistance)", "1", "0"}));
     EXPECT_EQ(written([&](QTextStream& out) { exportZondres2d(empty, out, false, true, 20, false); }),
               lines({"C1 C1z C2 C2z P1 P1z P2 P2z S_Res"}));
@@ -393,7 +352,7 @@ TEST(ProjectExports, IpWindowsAndNumberTexts)
     EXPECT_EQ(nx, 4);
     EXPECT_EQ(ny, 1);
     EXPECT_EQ(dx, 1);
-    EXPECT_EQ(dy, FLT_MAX);
+    EXPECT_EQ(dy, 1) << "one y takes the spacing of x";
     EXPECT_EQ(count, 3);
 }
 
@@ -478,19 +437,91 @@ TEST(ProjectExports, AQuantityThatNoWrittenLineHasIsLeftOutAsIfItsOptionWereOff)
                     exportExcel(fixture(), out, false, nullptr);
                 }).contains(",CH [mV/V],"));
 
-    // Only the buried line, which the general arrays leave out, has a chargeability; the others keep it.
+    // Only the buried line, which the general arrays leave out, has a chargeability; the other files hold
+    // lines without one, so no file but the spreadsheet has it.
     PData buried = fixture();
     PData::Lines lines = buried.lxLines();
     for (quint32 key : {lx(0, 1), lx(0, 2), lx(1, 5)})
         lines[key].setChargeability(FLT_MAX);
     buried.setLxLines(lines);
     for (const auto& [format, write] : writers()) {
-        const bool leftOut = QByteArray(format).startsWith("RES");
-        EXPECT_EQ(write(buried, true) == write(buried, false), leftOut) << format;
+        const QString asked = write(buried, true);
+        EXPECT_EQ(asked.contains("CH [mV/V]"), QByteArray(format) == "EXCEL") << format;
+        // The IP curve, which every line has, stays.
+        const QByteArray withCurve[] = {"EXCEL", "ZONDRES2D", "PROSYS II"};
+        EXPECT_EQ(asked != write(buried, false),
+                  std::count(std::begin(withCurve), std::end(withCurve), format) == 1)
+            << format;
     }
+    EXPECT_FALSE(written([&](QTextStream& out) {
+                     exportZondres2d(buried, out, true, true, 2, false);
+                 }).contains("Eta_a"));
+    EXPECT_FALSE(
+        written([&](QTextStream& out) { exportProsys(buried, out, true, true, 2); }).contains(",M,"));
+    EXPECT_EQ(linesWithoutIp(buried, true, true, false), 0) << "no surface line has one";
+    EXPECT_EQ(linesWithoutIp(buried, false, true, false), 3);
     // A copy is judged by the lines copied.
     const QSet<quint32> copied = {lx(0, 1)};
     EXPECT_FALSE(written([&](QTextStream& out) { exportExcel(buried, out, false, &copied); }).contains("CH"));
+}
+
+TEST(ProjectExports, AQuantityThatSomeWrittenLinesLackIsLeftOutOfTheInversionFilesAndEmptyInTheSpreadsheet)
+{
+    for (float mark : {FLT_MAX, std::numeric_limits<float>::quiet_NaN()}) {
+        // The first line measured without pause samples, the others with.
+        PData data = fixture();
+        PData::Lines lines = data.lxLines();
+        lines[lx(0, 1)].setChargeability(mark);
+        data.setLxLines(lines);
+        PData::Signals signalMap = data.sxInputVoltageSignals();
+        signalMap[1] = decaySignal({});
+        data.setSxInputVoltageSignals(signalMap);
+
+        for (const auto& [format, write] : writers()) {
+            const QString asked = write(data, true);
+            EXPECT_FALSE(asked.contains("nan")) << format << " " << mark;
+            EXPECT_FALSE(asked.contains("3402823")) << format << " " << mark;
+            EXPECT_FALSE(asked.contains("e+38")) << format << " " << mark;
+            if (QByteArray(format) != "EXCEL") {
+                EXPECT_EQ(asked, write(data, false)) << format << " " << mark;
+            }
+        }
+        // Every field that was not measured is an empty cell, in the file as in a copy.
+        lines[lx(0, 1)].setCoefficientOfVariation(mark);
+        data.setLxLines(lines);
+        const QSet<quint32> copied = {lx(0, 1), lx(0, 2)};
+        const QStringList sheet =
+            written([&](QTextStream& out) { exportExcel(data, out, true, &copied); }).split("\r\n");
+        ASSERT_EQ(sheet.size(), 4) << "header, two rows and the end of the last";
+        const QStringList columns = sheet.at(0).split(',');
+        const QStringList row = sheet.at(1).split(',');
+        ASSERT_EQ(row.size(), columns.size());
+        const int ch = int(columns.indexOf("CH [mV/V]"));
+        ASSERT_EQ(ch, PHeaders::Chargeability - PHeaders::Timestamp);
+        EXPECT_EQ(row.mid(ch - 1, 3), (QStringList{"1.885", "", ""})) << "RE, then CH and CV left empty";
+        EXPECT_EQ(row.mid(ch + 2), (QStringList{"", "", "", ""})) << "no decay curve";
+        EXPECT_EQ(sheet.at(2).split(',').mid(ch, 3), (QStringList{"3.000", "2.000", "2.000"}));
+
+        EXPECT_EQ(linesWithoutIp(data, false, true, false), 1) << mark;
+        EXPECT_EQ(linesWithoutIp(data, true, true, false), 1) << "a surface line";
+        EXPECT_EQ(linesWithoutIp(data, false, false, true), 1) << "no IP curve";
+        EXPECT_EQ(linesWithoutIp(data, false, false, false), 0) << "nothing asked for";
+    }
+    EXPECT_EQ(linesWithoutIp(fixture(), false, true, true), 0) << "every line has both";
+    EXPECT_EQ(linesWithoutIp(withoutIp(), false, true, true), 0) << "no line has either";
+
+    // A decay curve shorter than the pause samples has no value in its last window.
+    PData shortCurve = fixture();
+    PData::Signals signalMap = shortCurve.sxInputVoltageSignals();
+    signalMap[2] = decaySignal({2, 1});
+    shortCurve.setSxInputVoltageSignals(signalMap);
+    for (const auto& [format, write] : writers()) {
+        const QString asked = write(shortCurve, true);
+        EXPECT_FALSE(asked.contains("nan")) << format;
+        if (QByteArray(format) == "ZONDRES2D" || QByteArray(format) == "PROSYS II") {
+            EXPECT_FALSE(asked.contains("ipi1") || asked.contains(",M1")) << format;
+        }
+    }
 }
 
 TEST(ProjectExports, KoraltWritesHeightsWithTheSurfaceAtZero)

@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <functional>
+#include <limits>
 
 namespace {
 
@@ -316,4 +318,98 @@ TEST(SessionExports, CrpLeavesWhatTheArrayOrTheResultsLackEmpty)
         lines({"#,Spa.1,Spa.2,Spa.3,Spa.4,In,Vab,Pab,Rab,Channel,Vp,Rho,M,Dev.,Latitude,Longitude,Date,Name",
                "1,25.0,20.0,15.0,10.0,200.000,120,24,600.000,1,12.500,41.500,1e-05,0.500" + suffix,
                "2,25.0,20.0,,,200.000,120,24,600.000,2,-3.000,,," + suffix}));
+}
+
+namespace {
+
+/// The fields of the first data line under their captions; `captionLine` counts from 0.
+QMap<QString, QString> firstRow(const QString& table, int captionLine)
+{
+    const QStringList rows = table.split('\n');
+    const QStringList captions = rows.value(captionLine).split(',');
+    const QStringList fields = rows.value(captionLine + 1).split(',');
+    QMap<QString, QString> row;
+    for (int k = 0; k < captions.size(); ++k)
+        row.insert(captions.at(k), fields.value(k, "(missing)"));
+    return row;
+}
+
+} // namespace
+
+TEST(SessionExports, EveryValueThatWasNotMeasuredIsAnEmptyFieldOfTheCrpAndWlTables)
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    struct Case
+    {
+        const char* what;
+        std::function<void(SProcessedOutputEriDataUnit&, SCalculatedOutputEriDataSubUnit&)> unmeasure;
+        QStringList crpEmpty;
+        QStringList wlEmpty;
+    };
+    const Case cases[] = {
+        {"chargeability",
+         [](auto&, auto& result) { result.setChargeability(FLT_MAX); },
+         {"M"},
+         {"CH [mV/V]"}},
+        {"resistivity", [&](auto&, auto& result) { result.setResistivity(nan); }, {"Rho"}, {"RE [Ohm*m]"}},
+        {"variation",
+         [](auto&, auto& result) { result.setCoefficientOfVariation(FLT_MAX); },
+         {"Dev."},
+         {"CV [%]"}},
+        {"geometric factor", [](auto&, auto& result) { result.setGeometricFactor(FLT_MAX); }, {}, {"GF [m]"}},
+        {"current",
+         [](auto& processed, auto&) { processed.setAverageOutputCurrentPulseSample(FLT_MAX); },
+         {"In", "Vab", "Pab", "Rab"},
+         {"OC [mA]", "OV [V]", "OP [W]", "OR [Ohm]"}},
+        {"voltage",
+         [&](auto& processed, auto&) { processed.setAverageOutputVoltagePulseSample(nan); },
+         {"Vab", "Pab", "Rab"},
+         {"OV [V]", "OP [W]", "OR [Ohm]"}},
+    };
+    for (const Case& c : cases) {
+        SEriDataUnit step = eriStep(25, 200, 120000);
+        SOutputEriDataUnit output = step.outputEriDataUnit();
+        SProcessedOutputEriDataUnit processed = output.processedOutputEriDataUnit();
+        SCalculatedOutputEriDataUnit calculated = output.calculatedOutputEriDataUnit();
+        auto results = calculated.channelsCalculatedOutputEriDataSubUnits();
+        c.unmeasure(processed, results[0]);
+        calculated.setChannelsCalculatedOutputEriDataSubUnits(results);
+        output.setProcessedOutputEriDataUnit(processed);
+        output.setCalculatedOutputEriDataUnit(calculated);
+        step.setOutputEriDataUnit(output);
+
+        SCrpConfiguration array;
+        array.setCmn({{0, {SCrpConfigurationUnit(), SCrpConfigurationUnit()}}});
+        SEriSettings settings;
+        settings.setPauseSamples(4);
+        SCrpDataInfo crpInfo;
+        crpInfo.setEriSettings(settings);
+        crpInfo.setCrpConfiguration(array);
+        SCrpData crp;
+        crp.setCrpDataInfo(crpInfo);
+        crp.setEriData({step});
+
+        SWlRipConfiguration rip;
+        rip.setEnabled(true);
+        rip.setNames({"short", "long"});
+        SWlConfiguration configuration;
+        configuration.setWlRipConfiguration(rip);
+        SWlDataInfo wlInfo;
+        wlInfo.setWlConfiguration(configuration);
+        SWlDataUnit depth;
+        depth.setDepth(10);
+        depth.setOutputEriData({step});
+        SWlData wl;
+        wl.setWlDataInfo(wlInfo);
+        wl.setOutputWlData({depth});
+
+        const auto check = [&c](const QMap<QString, QString>& row, const QStringList& empty) {
+            for (auto field = row.cbegin(); field != row.cend(); ++field) {
+                EXPECT_EQ(field->isEmpty(), empty.contains(field.key()))
+                    << c.what << ": " << field.key().toStdString() << " holds " << field->toStdString();
+            }
+        };
+        check(firstRow(written([&](QTextStream& out) { exportCrpTable(crp, "P", out); }), 0), c.crpEmpty);
+        check(firstRow(written([&](QTextStream& out) { exportWlTable(wl, out); }), 1), c.wlEmpty);
+    }
 }

@@ -1,4 +1,5 @@
 #include "Projects.h"
+#include "processing/data/PHeaders.h"
 #include "processing/data/POptions.h"
 #include "processing/export/ProjectExports.h"
 #include "processing/ui/PGarlandWidget.h"
@@ -329,6 +330,71 @@ TEST_F(BuriedWindow, TheSurfaceFormatsSayHowManyLinesTheyCouldNotTake)
     EXPECT_TRUE(user.isDone());
 }
 
+namespace {
+
+/// The buried line's project, where a surface line of the same group was measured without pause samples.
+PData withABuriedLineAndOneWithoutIp()
+{
+    PData data = withABuriedLine();
+    PData::Lines lines = data.lxLines();
+    lines[lineKey(0, 1)].setChargeability(FLT_MAX);
+    data.setLxLines(lines);
+    return data;
+}
+
+class MixedWindow : public Window
+{
+protected:
+    MixedWindow()
+        : Window(withABuriedLineAndOneWithoutIp())
+    {
+    }
+};
+
+const char* const withoutIpNote =
+    "Lines without induced polarization: 1. This format cannot hold a value that was not measured, so the "
+    "file "
+    "was written without chargeability and IP curve and keeps every resistivity. Disable these lines and "
+    "export again to write them for the rest.";
+
+} // namespace
+
+TEST_F(MixedWindow, TheFormatsThatCannotHoldAMissingValueSayHowManyLinesLackedIt)
+{
+    open();
+    const QString buriedNote =
+        "Lines not written: 1. This format takes electrodes on the surface only, and each "
+        "of these lines has one below it.";
+    const struct
+    {
+        const char* action;
+        QString message;
+    } cases[] = {
+        {"m_koralt2dAction", withoutIpNote},
+        {"m_koralt3dAction", withoutIpNote},
+        {"m_ertlabAction", withoutIpNote},
+        {"m_zondres2dAction", withoutIpNote},
+        {"m_prosysAction", withoutIpNote},
+        {"m_res2dinvAction", buriedNote + "\n\n" + withoutIpNote},
+        {"m_res3dinvAction", buriedNote + "\n\n" + withoutIpNote},
+        {"m_excelAction", {}},
+    };
+    for (const auto& c : cases) {
+        user.expectSave(c.action);
+        user.expectMessage("File saved");
+        if (!c.message.isEmpty())
+            user.expectMessage(c.message);
+        trigger(c.action);
+        EXPECT_TRUE(user.isDone()) << c.action;
+    }
+    // Without the chargeability option nothing was left out.
+    POptions::instance()->setChargeability(false);
+    user.expectSave("k");
+    user.expectMessage("File saved");
+    trigger("m_koralt2dAction");
+    EXPECT_TRUE(user.isDone());
+}
+
 TEST_F(Window, EachExportEntryWritesItsFormatWithTheOptionsOfTheMoment)
 {
     open();
@@ -413,21 +479,15 @@ TEST_F(WindowWithoutIp, CopiedLinesLeaveAValueThatWasNotMeasuredEmpty)
         written([&](QTextStream& out) { exportExcel(window.data(), out, false, &lxs); }).split("\r\n");
     const QStringList copied = QApplication::clipboard()->text().split("\r\n");
     ASSERT_EQ(copied.size(), 4) << "header, two rows and the end of the last";
-    EXPECT_EQ(copied[0], sheet[0]);
-    EXPECT_EQ(copied[2], sheet[2]) << "a measured line is copied as the spreadsheet writes it";
+    EXPECT_EQ(copied, sheet) << "the copy is the spreadsheet text of the lines";
 
-    // The sheet starts with TS (attribute 4): field k holds attribute k + 4.
-    constexpr int ch = 37 - 4;
-    constexpr int cv = 38 - 4;
-    const QStringList sheetFields = sheet[1].split(',');
-    QStringList fields = copied[1].split(',');
-    ASSERT_EQ(fields.size(), sheetFields.size());
-    EXPECT_EQ(fields[ch], "") << "the sheet has " << sheetFields[ch].toStdString();
-    EXPECT_EQ(fields[cv], "") << "the sheet has " << sheetFields[cv].toStdString();
-    EXPECT_EQ(copied[2].split(',')[ch], "4.000");
-    fields[ch] = sheetFields[ch];
-    fields[cv] = sheetFields[cv];
-    EXPECT_EQ(fields, sheetFields) << "every other field stays";
+    // The sheet starts with the time stamp: field k holds the attribute k after it.
+    constexpr int ch = PHeaders::Chargeability - PHeaders::Timestamp;
+    constexpr int cv = PHeaders::CoefficientOfVariation - PHeaders::Timestamp;
+    const QStringList fields = copied[1].split(',');
+    EXPECT_EQ(fields.value(ch), "");
+    EXPECT_EQ(fields.value(cv), "");
+    EXPECT_EQ(copied[2].split(',').value(ch), "4.000");
 }
 
 TEST_F(Window, FilterAndOptionsComeFromTheirDialogs)
