@@ -14,7 +14,26 @@
 
 #include <algorithm>
 
-using ExportJourney = InstrumentJourney;
+class ExportJourney : public InstrumentJourney
+{
+protected:
+    /// From the welcome screen: the README tour's template and its schedule, both saved as "Line", and
+    /// back on the welcome screen.
+    void makeLineSchedule()
+    {
+        press("m_designPushButton");
+        ASSERT_NO_FATAL_FAILURE(makeTourTemplate());
+        user.expectSave("Line");
+        user.expectMessage("File saved");
+        press("m_saveTemplatePushButton");
+        user.expectSave("Line");
+        user.expectMessage("File saved");
+        press("m_makeSchedulePushButton");
+        goBack();
+        goBack();
+        ASSERT_EQ(screenName(), "WelcomeCentralWidget");
+    }
+};
 
 namespace {
 
@@ -39,17 +58,7 @@ const std::pair<const char*, const char*> exportEntries[] = {
 // pause samples) and exported with the default options (chargeability asked for) to every format.
 TEST_F(ExportJourney, TheTourSessionWithDefaultSettingsGoesIntoEveryExportWithoutAMissingValue)
 {
-    press("m_designPushButton");
-    ASSERT_NO_FATAL_FAILURE(makeTourTemplate());
-    user.expectSave("Line");
-    user.expectMessage("File saved");
-    press("m_saveTemplatePushButton");
-    user.expectSave("Line");
-    user.expectMessage("File saved");
-    press("m_makeSchedulePushButton");
-    goBack();
-    goBack();
-    ASSERT_EQ(screenName(), "WelcomeCentralWidget");
+    ASSERT_NO_FATAL_FAILURE(makeLineSchedule());
 
     connectInstrument();
     showTab("m_sessionTab");
@@ -103,16 +112,7 @@ TEST_F(ExportJourney, TheTourSessionWithDefaultSettingsGoesIntoEveryExportWithou
 // one project: every export still holds every resistivity, and none holds a value that was not measured.
 TEST_F(ExportJourney, AProjectOfALineMeasuredWithAndWithoutPauseSamplesGoesIntoEveryExport)
 {
-    press("m_designPushButton");
-    ASSERT_NO_FATAL_FAILURE(makeTemplate("Dunel"));
-    user.expectSave("Line");
-    user.expectMessage("File saved");
-    press("m_saveTemplatePushButton");
-    user.expectSave("Line");
-    user.expectMessage("File saved");
-    press("m_makeSchedulePushButton");
-    goBack();
-    goBack();
+    ASSERT_NO_FATAL_FAILURE(makeLineSchedule());
     connectInstrument();
 
     for (const auto& [pauseSamples, name] :
