@@ -1,4 +1,6 @@
+#include "core/Language.h"
 #include "core/SettingsStore.h"
+#include "support/Fit.h"
 #include "support/Operator.h"
 #include "support/Sandbox.h"
 #include "widgets/FileListCentralWidget.h"
@@ -13,6 +15,7 @@
 #include <QListWidget>
 #include <QSignalSpy>
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -139,6 +142,31 @@ TEST(SaveFlow, OnlyBrowseLeadsOutOfTheDirectory)
     });
     EXPECT_EQ(saveText("text"), QDir::current().filePath("exports/x"));
     EXPECT_EQ(FileDialog().directory().dirName(), "exports");
+}
+
+TEST(Operator, ReadsAnExpectedMessageAsTheProgramTranslatesIt)
+{
+    const auto corrupt = [](const QString& path) { return FileResult::corrupted(path); };
+    for (const int language : {russianLanguageIndex, spanishLanguageIndex}) {
+        const LanguageChosen chosen(language);
+        ASSERT_NE(QCoreApplication::translate("SaveFlow", "File saved"), "File saved");
+        const QString name = languageName(language);
+        Operator user;
+        user.expectSave(name);
+        user.expectMessage("File saved");
+        EXPECT_TRUE(saveText("text"));
+
+        user.expectSave(name);
+        user.expectMessage("Overwrite existing file?", QMessageBox::Yes);
+        user.expectMessage(QString("File \"%1.txt\" is corrupted").arg(name));
+        EXPECT_FALSE(SaveFlow::saveAs("texts", "Proposal", ".txt", corrupt));
+
+        user.expectSave(name);
+        user.expectMessage("Overwrite existing file?", QMessageBox::Yes);
+        user.expectMessage("File saved");
+        EXPECT_NONFATAL_FAILURE(SaveFlow::saveAs("texts", "Proposal", ".txt", corrupt),
+                                "where \"File saved\" reads");
+    }
 }
 
 TEST(FileDialog, OpensInTheLastDirectoryOrElseInTheDataRoot)
