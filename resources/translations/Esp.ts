@@ -1761,6 +1761,10 @@
         <source>Rename</source>
         <translation>Renombrar</translation>
     </message>
+    <message>
+        <source>A name may not hold a line break or a control character</source>
+        <translation>El nombre no puede contener un salto de línea ni un carácter de control</translation>
+    </message>
 </context>
 <context>
     <name>SConfigureDialog</name>
@@ -3410,8 +3414,8 @@
         <translation>Guardar</translation>
     </message>
     <message>
-        <source>A file name may not begin with a dot, nor hold /, \ or a control character</source>
-        <translation>El nombre del archivo no puede empezar por un punto ni contener /, \ o un carácter de control</translation>
+        <source>A file name may not begin with a dot, nor hold any of / \ : * ? &quot; &lt; &gt; |, a line break, a control character or a writing direction mark</source>
+        <translation>El nombre del archivo no puede empezar por un punto ni contener / \ : * ? &quot; &lt; &gt; |, un salto de línea, un carácter de control ni una marca de dirección de escritura</translation>
     </message>
 </context>
 <context>

@@ -1761,6 +1761,10 @@
         <source>Rename</source>
         <translation>Переименовать</translation>
     </message>
+    <message>
+        <source>A name may not hold a line break or a control character</source>
+        <translation>Имя не должно содержать перевода строки или управляющих символов</translation>
+    </message>
 </context>
 <context>
     <name>SConfigureDialog</name>
@@ -3410,8 +3414,8 @@
         <translation>Сохранить</translation>
     </message>
     <message>
-        <source>A file name may not begin with a dot, nor hold /, \ or a control character</source>
-        <translation>Имя файла не должно начинаться с точки и не должно содержать /, \ или управляющих символов</translation>
+        <source>A file name may not begin with a dot, nor hold any of / \ : * ? &quot; &lt; &gt; |, a line break, a control character or a writing direction mark</source>
+        <translation>Имя файла не должно начинаться с точки и не должно содержать / \ : * ? &quot; &lt; &gt; |, перевода строки, управляющих символов или знаков направления письма</translation>
     </message>
 </context>
 <context>

@@ -37,6 +37,8 @@ public:
         expect<Dialog>([buttonName](Dialog& dialog) { click(dialog, buttonName); });
     }
 
+    /// A message box that says `text`, written in English: in another language the box must show the
+    /// translation that the program's catalogues give it where the program translated it.
     void expectMessage(const QString& text, QMessageBox::StandardButton answer = QMessageBox::Ok);
 
     /// Every dialog of this type that comes while no expected one is due, however often, is worked so.

@@ -61,6 +61,33 @@ TEST(RenameDialog, RefusesAnEmptyText)
     EXPECT_EQ(dialog.text(), "North");
 }
 
+TEST(RenameDialog, RefusesANameThatWouldCutTheRowsOfAnExport)
+{
+    for (const QString& name :
+         {QString("North\nSouth"), QString("North\r"), QString("\tNorth"), QString("North\u0085"),
+          QString("North\u2028South"), QString("North\u2029"), QString("North\u001F")}) {
+        Operator user;
+        RenameDialog dialog("Line");
+        dialog.show();
+        child<QLineEdit>(dialog, "m_lineEdit").setText(name);
+        user.expectMessage("A name may not hold a line break or a control character");
+        click(dialog, "m_okPushButton");
+        EXPECT_TRUE(user.isDone()) << qPrintable(name);
+        EXPECT_TRUE(dialog.isVisible()) << qPrintable(name);
+        EXPECT_EQ(dialog.text(), name) << "kept to be corrected";
+    }
+    for (const QString& name : {QString("   "), QString(" North, South; \"A\" / B:C * ?"),
+                                QString("Профиль №3"), QString("5\u202Fm")}) {
+        const Operator user; // any message fails the test
+        RenameDialog dialog("Line");
+        dialog.show();
+        child<QLineEdit>(dialog, "m_lineEdit").setText(name);
+        click(dialog, "m_okPushButton");
+        EXPECT_EQ(dialog.result(), QDialog::Accepted) << qPrintable(name);
+        EXPECT_EQ(dialog.text(), name);
+    }
+}
+
 TEST(SaveDialog, TakesTheNameAsTypedAndCutsTheProposal)
 {
     SaveDialog dialog("sessions", QString(40, 'x'), ".erises");

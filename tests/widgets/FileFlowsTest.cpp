@@ -1,4 +1,6 @@
+#include "core/Language.h"
 #include "core/SettingsStore.h"
+#include "support/Fit.h"
 #include "support/Operator.h"
 #include "support/Sandbox.h"
 #include "widgets/FileListCentralWidget.h"
@@ -13,6 +15,7 @@
 #include <QListWidget>
 #include <QSignalSpy>
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -60,7 +63,8 @@ TEST(SaveFlow, ReplacesAFileOnlyWhenAllowedAndAble)
 }
 
 const QString refusedNameMessage =
-    "A file name may not begin with a dot, nor hold /, \\ or a control character";
+    "A file name may not begin with a dot, nor hold any of / \\ : * ? \" < > |, "
+    "a line break, a control character or a writing direction mark";
 
 /// Every file and directory under the data root, hidden ones included.
 QStringList everythingStored()
@@ -74,12 +78,19 @@ QStringList everythingStored()
     return paths;
 }
 
-TEST(SaveFlow, RefusesANameThatTheListsWouldHideOrThatLeadsElsewhere)
+TEST(SaveFlow, RefusesANameThatTheListsWouldHideThatLeadsElsewhereOrThatAStickRefuses)
 {
     const QStringList before = everythingStored();
-    for (const QString& name : {QString("."), QString(".."), QString(".hidden"), QString("../x"),
-                                QString("..\\x"), QString("a/b"), QString("a\\b"), QString("tab\there"),
-                                QString("line\nbreak"), QString("bell\a"), QString("next") + QChar(0x85)}) {
+    QStringList names{
+        ".",         "..",          ".hidden", "../x",       "..\\x",         "a/b",          "a\\b",
+        "tab\there", "line\nbreak", "bell\a",  "next\u0085", "line\u2028two", "para\u2029two"};
+    // What a FAT or exFAT stick refuses.
+    for (const QChar refused : QString(":*?\"<>|"))
+        names.append(QString("a%1b").arg(refused));
+    // A writing direction mark can make "report\u202Etxt.exe" read as a text file.
+    for (const char16_t mark : {0x202A, 0x202B, 0x202C, 0x202D, 0x202E, 0x2066, 0x2067, 0x2068, 0x2069})
+        names.append(QString("report%1txt.exe").arg(QChar(mark)));
+    for (const QString& name : names) {
         Operator user;
         user.expect<SaveDialog>([&](SaveDialog& dialog) {
             child<QLineEdit>(dialog, "m_lineEdit").setText(name);
@@ -99,7 +110,8 @@ TEST(SaveFlow, RefusesANameThatTheListsWouldHideOrThatLeadsElsewhere)
 TEST(SaveFlow, SavesAPlainNameAsTypedWhereTheListFindsIt)
 {
     for (const QString& name : {QString("   "), QString(" Line 1 "), QString("v1.2.final"), QString("a.b."),
-                                QString("Профиль №3"), QString("Perfil año Ñandú"), QString("x-y_z (2)")}) {
+                                QString("Профиль №3"), QString("Perfil año Ñandú"), QString("x-y_z (2)"),
+                                QString("a+b,c;d=e[1]'f"), QString("5\u202Fm")}) {
         Operator user;
         // Typed keys reach the line edit only for Latin letters; a keyboard layout is not what is tried here.
         user.expect<SaveDialog>([&](SaveDialog& dialog) {
@@ -139,6 +151,31 @@ TEST(SaveFlow, OnlyBrowseLeadsOutOfTheDirectory)
     });
     EXPECT_EQ(saveText("text"), QDir::current().filePath("exports/x"));
     EXPECT_EQ(FileDialog().directory().dirName(), "exports");
+}
+
+TEST(Operator, ReadsAnExpectedMessageAsTheProgramTranslatesIt)
+{
+    const auto corrupt = [](const QString& path) { return FileResult::corrupted(path); };
+    for (const int language : {russianLanguageIndex, spanishLanguageIndex}) {
+        const LanguageChosen chosen(language);
+        ASSERT_NE(QCoreApplication::translate("SaveFlow", "File saved"), "File saved");
+        const QString name = languageName(language);
+        Operator user;
+        user.expectSave(name);
+        user.expectMessage("File saved");
+        EXPECT_TRUE(saveText("text"));
+
+        user.expectSave(name);
+        user.expectMessage("Overwrite existing file?", QMessageBox::Yes);
+        user.expectMessage(QString("File \"%1.txt\" is corrupted").arg(name));
+        EXPECT_FALSE(SaveFlow::saveAs("texts", "Proposal", ".txt", corrupt));
+
+        user.expectSave(name);
+        user.expectMessage("Overwrite existing file?", QMessageBox::Yes);
+        user.expectMessage("File saved");
+        EXPECT_NONFATAL_FAILURE(SaveFlow::saveAs("texts", "Proposal", ".txt", corrupt),
+                                "where \"File saved\" reads");
+    }
 }
 
 TEST(FileDialog, OpensInTheLastDirectoryOrElseInTheDataRoot)

@@ -4,6 +4,19 @@
 #include "widgets/Style.h"
 #include "widgets/dialogs/MsgBox.h"
 
+#include <algorithm>
+
+namespace {
+
+/// A line break or a control character would cut the rows of the exports that write the name in two.
+bool isRefusedCharacter(QChar character)
+{
+    return character.category() == QChar::Other_Control || character == QChar::LineSeparator ||
+           character == QChar::ParagraphSeparator;
+}
+
+} // namespace
+
 RenameDialog::RenameDialog(const QString& text, QWidget* parent)
     : QDialog(parent)
 {
@@ -21,8 +34,11 @@ RenameDialog::RenameDialog(const QString& text, QWidget* parent)
 
 void RenameDialog::acceptText()
 {
-    if (text().isEmpty())
+    const QString name = text();
+    if (name.isEmpty())
         showMessage(tr("Enter the text"));
+    else if (std::any_of(name.cbegin(), name.cend(), isRefusedCharacter))
+        showMessage(tr("A name may not hold a line break or a control character"));
     else
         accept();
 }

@@ -4,7 +4,8 @@
 
 #include <QDialog>
 
-/// Asks for a new name. It is not accepted while the name is empty.
+/// Asks for a new name. It is not accepted while the name is empty or holds a line break or a control
+/// character; blanks and every other character are taken as typed.
 class RenameDialog : public QDialog, private Ui::RenameDialog
 {
     Q_OBJECT

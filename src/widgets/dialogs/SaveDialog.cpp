@@ -12,13 +12,29 @@ namespace {
 
 constexpr quint8 longestName = 30;
 
+/// Characters that a FAT or exFAT stick refuses in a name, besides the separators.
+constexpr QStringView stickRefused = u":*?\"<>|";
+
+/// Marks that turn the text after them to the other writing direction, so that a name can show an extension
+/// other than its own.
+bool isDirectionControl(QChar character)
+{
+    const char16_t code = character.unicode();
+    return (code >= 0x202A && code <= 0x202E) || (code >= 0x2066 && code <= 0x2069);
+}
+
+bool isRefusedCharacter(QChar character)
+{
+    return character == '/' || character == '\\' || stickRefused.contains(character) ||
+           character.category() == QChar::Other_Control || character == QChar::LineSeparator ||
+           character == QChar::ParagraphSeparator || isDirectionControl(character);
+}
+
 /// A name that the data directory's lists would hide (a leading dot), that leads into another directory, or
-/// that holds a character no list can show.
+/// that the sticks an export travels on, or a list, cannot hold or show as it is.
 bool isRefusedName(const QString& name)
 {
-    return name.startsWith('.') || std::any_of(name.cbegin(), name.cend(), [](QChar character) {
-               return character == '/' || character == '\\' || character.category() == QChar::Other_Control;
-           });
+    return name.startsWith('.') || std::any_of(name.cbegin(), name.cend(), isRefusedCharacter);
 }
 
 } // namespace
@@ -55,7 +71,9 @@ void SaveDialog::acceptTypedName()
         return;
     }
     if (isRefusedName(name)) {
-        showMessage(tr("A file name may not begin with a dot, nor hold /, \\ or a control character"));
+        showMessage(
+            tr("A file name may not begin with a dot, nor hold any of / \\ : * ? \" < > |, a line break, "
+               "a control character or a writing direction mark"));
         return;
     }
     m_fileName = name;
