@@ -96,8 +96,8 @@ private:
     quint32 m_identifier = 1;                                  ///< The last one given out.
     QHash<int, SReportListener*> m_identifiersReportListeners; ///< Pending tasks; null once abandoned.
 
-    QHash<int, SentState>
-        m_sentState;       ///< Initialise, hubs and settings tasks not answered yet, by identifier.
+    /// Initialisation, hubs and settings tasks not answered yet, by identifier.
+    QHash<int, SentState> m_sentState;
     int m_initialized = 0; ///< The connection on which the instrument last accepted an initialisation, or 0.
     int m_hubsSet = 0;     ///< The connection on which it last accepted a hub count, or 0.
     std::optional<ConnectionSettings> m_accepted; ///< The settings last accepted by this instrument.
