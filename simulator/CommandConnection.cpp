@@ -15,6 +15,9 @@ namespace {
 /// In milliseconds between the pieces of a reply sent in fragments: long enough for each to arrive alone.
 constexpr int fragmentPause = 15;
 
+/// In milliseconds before a late reply: long enough for the program to send more, well within a time-out.
+constexpr int latePause = 1000;
+
 std::unique_ptr<Task> decodeTask(const Payload& payload)
 {
     return decodeMessage<Task, CancelTask, CommandTask, EriTask, FindTask, HubsTask, InitializeTask, LabTask,
@@ -136,14 +139,16 @@ void CommandConnection::reply(std::unique_ptr<Report> report, std::optional<Fail
         const int payloadSize = int(qFromBigEndian<quint32>(frame.constData()));
         frame[4 + payloadSize + 4] = char(frame[4 + payloadSize + 4] ^ 0x5A);
     }
+    if (failure == Failure::Late)
+        return push({frame, latePause, completes});
     if (failure != Failure::Fragments)
-        return push({frame, false, completes});
+        return push({frame, 0, completes});
     int begin = 0;
     for (int cut : fragmentCuts(frame.size())) {
-        push({frame.mid(begin, cut - begin), begin > 0, std::nullopt});
+        push({frame.mid(begin, cut - begin), begin > 0 ? fragmentPause : 0, std::nullopt});
         begin = cut;
     }
-    push({frame.mid(begin), true, completes});
+    push({frame.mid(begin), fragmentPause, completes});
 }
 
 void CommandConnection::push(Piece piece)
@@ -156,9 +161,9 @@ void CommandConnection::drain()
 {
     while (m_socket && !m_pausing && !m_outgoing.empty()) {
         Piece& piece = m_outgoing.front();
-        if (std::exchange(piece.pauseBefore, false)) {
+        if (const int pause = std::exchange(piece.pauseBefore, 0); pause > 0) {
             m_pausing = true;
-            QTimer::singleShot(fragmentPause, this, [this] {
+            QTimer::singleShot(pause, this, [this] {
                 m_pausing = false;
                 drain();
             });

@@ -37,7 +37,7 @@ private:
     struct Piece
     {
         QByteArray bytes;
-        bool pauseBefore = false;
+        int pauseBefore = 0; ///< In milliseconds.
         /// The reply that this piece completes.
         std::optional<std::pair<MessageType, int>> completes;
     };

@@ -182,6 +182,9 @@ QString SimulatedInstrument::refusal(const QList<Electrode>& electrodes, const Q
         if (!m_model->isValidHub(electrode.hub()) || !m_model->isValidElectrode(electrode.number()))
             return QStringLiteral("Electrode %1 does not exist on %2")
                 .arg(electrode.toString(true), m_model->name());
+        // A hub that is not switched on answers nothing, so the instrument cannot reach its electrodes.
+        if (electrode.hub() >= m_activeHubs)
+            return QStringLiteral("Hub %1 is not active").arg(electrode.hub() + 1);
     }
     return QString();
 }

@@ -20,6 +20,7 @@ enum class Failure {
     DropLink,    ///< Close the connection without a word.
     BadDigest,   ///< Answer, but with a digest that does not match.
     Fragments,   ///< Answer in pieces, with pauses between them, the delimiter cut too.
+    Late,        ///< Answer after a second, as an instrument still starting does; later replies wait too.
 };
 
 /// A stand-in for an instrument on the network: it serves the device information and the command protocol on

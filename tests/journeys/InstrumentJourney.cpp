@@ -4,13 +4,28 @@
 
 InstrumentJourney::InstrumentJourney(const QString& model)
 {
-    SimulatorOptions options;
-    options.model = model;
-    options.fast = true;
-    simulator = Simulator::create(options);
+    m_options.model = model;
+    m_options.fast = true;
+    startInstrument();
+}
+
+void InstrumentJourney::startInstrument()
+{
+    simulator = Simulator::create(m_options);
     EXPECT_TRUE(simulator->listen(QHostAddress(loopbackAddress()))) << qPrintable(simulator->errorString());
     QObject::connect(simulator.get(), &Simulator::s_taskReceived,
                      [this](MessageType type, int /*identifier*/) { tasks.append(type); });
+    QObject::connect(simulator.get(), &Simulator::s_linked, [this] {
+        ++connections;
+        m_lastConnectionStart = int(tasks.size());
+    });
+}
+
+void InstrumentJourney::restartInstrument()
+{
+    // Closing the servers and their connections first frees the ports for the fresh instrument.
+    simulator.reset();
+    startInstrument();
 }
 
 void InstrumentJourney::connectInstrument()

@@ -18,6 +18,20 @@ protected:
     /// Opens the tool screen of a button on the General tab.
     void openTool(const QString& buttonName, const QString& screenName);
 
+    /// Replaces the instrument by a fresh one on the same address, with its defaults, as a restart of its
+    /// controlling software would; the program is not told.
+    void restartInstrument();
+
+    /// The tasks received on the newest command connection, in order.
+    QList<MessageType> tasksOnLastConnection() const { return tasks.mid(m_lastConnectionStart); }
+
     std::unique_ptr<Simulator> simulator;
     QList<MessageType> tasks;
+    int connections = 0; ///< The command connections that the program has opened.
+
+private:
+    void startInstrument();
+
+    SimulatorOptions m_options;
+    int m_lastConnectionStart = 0;
 };

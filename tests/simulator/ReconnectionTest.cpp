@@ -1,4 +1,5 @@
 #include "RecordingListener.h"
+#include "core/Hubs.h"
 #include "link/protocol/STaskManager.h"
 #include "link/protocol/Tasks.h"
 #include "simulator/Simulator.h"
@@ -7,24 +8,28 @@
 #include "support/SimulatedLink.h"
 
 #include <QHostAddress>
+#include <QPointer>
 #include <QSignalSpy>
+#include <QTcpSocket>
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-// After the command link comes back, every measurement waits for the measuring settings to be accepted on
-// the new connection, whether the instrument restarted with its defaults or only the cable was pulled.
+// After the command link comes back, every measurement waits until the instrument has accepted again, on the
+// new connection, all that the program set: the initialisation in the program's language, the hubs in use and
+// the measuring settings, whether the instrument restarted with its defaults or only the cable was pulled.
 
 namespace {
 
 constexpr float fiftyVolts = 50000; // mV; the model's default is 100 V.
 
-EriTask eriTask()
+/// On the last hub of the model, which a restarted instrument no longer drives.
+EriTask eriTask(quint8 hub = 0)
 {
     EriTask task;
-    task.setAb({Electrode(0, 1), Electrode(0, 4)});
-    task.setCmn({{0, {Electrode(0, 2), Electrode(0, 3)}}});
+    task.setAb({Electrode(hub, 1), Electrode(hub, 4)});
+    task.setCmn({{0, {Electrode(hub, 2), Electrode(hub, 3)}}});
     return task;
 }
 
@@ -57,6 +62,33 @@ int send(Task& task, RecordingListener& listener)
 
 enum class Loss { Restart, Cable };
 
+const QString lostLink = "No connection with server";
+
+QString errorText(const Report& report)
+{
+    return report.type() == MessageType::Error ? static_cast<const ErrorReport&>(report).text() : QString();
+}
+
+/// Puts the program's hub count back when the test ends.
+struct HubCount
+{
+    ~HubCount() { Hubs::instance()->setCount(1); }
+};
+
+/// Initialises the instrument as the session menu does and sets the hubs as the hubs screen does.
+void initializeWithHubs(RecordingListener& listener, quint8 hubs)
+{
+    InitializeTask initialize;
+    initialize.setLanguage(1);
+    send(initialize, listener);
+    HubsTask task;
+    task.setHubs(hubs);
+    send(task, listener);
+    ASSERT_TRUE(listener.waitForReports(listener.reports.size() + 2));
+    ASSERT_EQ(listener.reports.back()->type(), MessageType::Hubs);
+    Hubs::instance()->setCount(hubs);
+}
+
 /// Breaks the link as the field would, and waits until the program has noticed.
 void loseLink(SimulatedLink& link, Loss loss)
 {
@@ -84,7 +116,7 @@ void reconnectWithFiftyVolts(SimulatedLink& link, RecordingListener& listener, L
 {
     SettingsTask settings = fiftyVoltSettings(link);
     send(settings, listener);
-    ASSERT_TRUE(listener.waitForReports(1));
+    ASSERT_TRUE(listener.waitForReports(listener.reports.size() + 1));
     ASSERT_NO_FATAL_FAILURE(loseLink(link, loss));
     ASSERT_NO_FATAL_FAILURE(reconnect());
 }
@@ -94,6 +126,7 @@ struct ReconnectionCase
     const char* name;
     Loss loss;
     bool settingsChosen;
+    quint8 hubs;                      ///< Set before the loss, on a four-hub model when more than 1.
     QList<MessageType> newConnection; ///< What the instrument receives on the new connection.
 };
 
@@ -103,40 +136,49 @@ class MeasuringAfterReconnection : public testing::TestWithParam<ReconnectionCas
 
 } // namespace
 
-TEST_P(MeasuringAfterReconnection, WaitsForTheSettingsOfTheSession)
+TEST_P(MeasuringAfterReconnection, WaitsForAllThatTheProgramSet)
 {
     const ReconnectionCase& param = GetParam();
-    SimulatedLink link("Dunel");
+    HubCount hubCount;
+    SimulatedLink link(param.hubs > 1 ? "Elvor" : "Dunel");
     ASSERT_TRUE(link.isConnected());
     const SettingsTask defaults = link.settings();
     RecordingListener listener;
+    if (param.hubs > 1) {
+        ASSERT_NO_FATAL_FAILURE(initializeWithHubs(listener, param.hubs));
+    }
     SettingsTask settings = fiftyVoltSettings(link);
     if (param.settingsChosen) {
         send(settings, listener);
-        ASSERT_TRUE(listener.waitForReports(1));
-        ASSERT_EQ(listener.reports[0]->type(), MessageType::Settings);
+        ASSERT_TRUE(listener.waitForReports(listener.reports.size() + 1));
+        ASSERT_EQ(listener.reports.back()->type(), MessageType::Settings);
     }
-    EriTask first = eriTask();
-    EriTask second = eriTask();
+    const quint8 lastHub = param.hubs - 1;
+    EriTask first = eriTask(lastHub);
+    EriTask second = eriTask(lastHub);
     send(first, listener);
     send(second, listener);
     ASSERT_TRUE(listener.waitForReports(listener.reports.size() + 2));
+    ASSERT_EQ(listener.reports.back()->type(), MessageType::Eri)
+        << qPrintable(errorText(*listener.reports.back()));
     EXPECT_EQ(link.receivedCount(MessageType::Settings), param.settingsChosen ? 1 : 0)
         << "nothing is sent again on the same connection";
+    EXPECT_EQ(link.receivedCount(MessageType::Initialize), param.hubs > 1 ? 1 : 0);
 
     ASSERT_NO_FATAL_FAILURE(loseLink(link, param.loss));
     ASSERT_NO_FATAL_FAILURE(reconnect());
-    // Only measurements wait for the settings.
+    // Only measurements wait.
     SensorsTask sensors;
-    EriTask third = eriTask();
+    EriTask third = eriTask(lastHub);
     send(sensors, listener);
     send(third, listener);
     const size_t before = listener.reports.size();
     ASSERT_TRUE(listener.waitForReports(before + 2));
 
     EXPECT_EQ(link.receivedOnLastConnection(), param.newConnection);
-    ASSERT_EQ(listener.reports.size(), before + 2) << "the settings sent again are answered to nobody";
-    ASSERT_EQ(listener.reports.back()->type(), MessageType::Eri);
+    ASSERT_EQ(listener.reports.size(), before + 2) << "what is sent again is answered to nobody";
+    ASSERT_EQ(listener.reports.back()->type(), MessageType::Eri)
+        << qPrintable(errorText(*listener.reports.back()));
     EXPECT_EQ(listener.reports.back()->identifier(), third.identifier());
     const float expected = param.settingsChosen ? fiftyVolts : defaults.outputVoltage();
     EXPECT_NEAR(averageOutputVoltage(static_cast<const EriReport&>(*listener.reports.back())), expected,
@@ -146,16 +188,33 @@ TEST_P(MeasuringAfterReconnection, WaitsForTheSettingsOfTheSession)
 
 INSTANTIATE_TEST_SUITE_P(
     , MeasuringAfterReconnection,
-    testing::Values(ReconnectionCase{"RestartedInstrument",
-                                     Loss::Restart,
-                                     true,
-                                     {MessageType::Sensors, MessageType::Settings, MessageType::Eri}},
-                    ReconnectionCase{"PulledCable",
-                                     Loss::Cable,
-                                     true,
-                                     {MessageType::Sensors, MessageType::Settings, MessageType::Eri}},
-                    ReconnectionCase{
-                        "NoSettingsChosen", Loss::Restart, false, {MessageType::Sensors, MessageType::Eri}}),
+    testing::Values(
+        ReconnectionCase{
+            "RestartedInstrument",
+            Loss::Restart,
+            true,
+            1,
+            {MessageType::Sensors, MessageType::Initialize, MessageType::Settings, MessageType::Eri}},
+        ReconnectionCase{
+            "PulledCable",
+            Loss::Cable,
+            true,
+            1,
+            {MessageType::Sensors, MessageType::Initialize, MessageType::Settings, MessageType::Eri}},
+        ReconnectionCase{
+            "NoSettingsChosen", Loss::Restart, false, 1, {MessageType::Sensors, MessageType::Eri}},
+        ReconnectionCase{"RestartedFourHubInstrument",
+                         Loss::Restart,
+                         true,
+                         4,
+                         {MessageType::Sensors, MessageType::Initialize, MessageType::Hubs,
+                          MessageType::Settings, MessageType::Eri}},
+        ReconnectionCase{
+            "FourHubsWithoutSettings",
+            Loss::Restart,
+            false,
+            4,
+            {MessageType::Sensors, MessageType::Initialize, MessageType::Hubs, MessageType::Eri}}),
     [](const testing::TestParamInfo<ReconnectionCase>& info) { return std::string(info.param.name); });
 
 namespace {
@@ -163,54 +222,62 @@ namespace {
 struct RefusalCase
 {
     const char* name;
+    MessageType refused;
     Failure failure;
     const char* outcome;
 };
 
-class RefusedSettings : public testing::TestWithParam<RefusalCase>
+class RefusedState : public testing::TestWithParam<RefusalCase>
 {
 };
 
 } // namespace
 
-TEST_P(RefusedSettings, FailTheMeasurementAndTheNextOneSendsThemAgain)
+TEST_P(RefusedState, FailsTheMeasurementAndRetrySendsAllAgain)
 {
     const RefusalCase& param = GetParam();
-    SimulatedLink link("Dunel");
+    HubCount hubCount;
+    SimulatedLink link("Elvor");
     ASSERT_TRUE(link.isConnected());
     RecordingListener listener;
+    ASSERT_NO_FATAL_FAILURE(initializeWithHubs(listener, 4));
     ASSERT_NO_FATAL_FAILURE(reconnectWithFiftyVolts(link, listener, Loss::Restart));
+    const size_t before = listener.reports.size();
 
-    link.simulator().orderFailure(param.failure, MessageType::Settings);
-    EriTask refused = eriTask();
+    link.simulator().orderFailure(param.failure, param.refused);
+    EriTask refused = eriTask(3);
     send(refused, listener);
-    ASSERT_TRUE(listener.waitForReports(2));
-    ASSERT_EQ(listener.reports[1]->type(), MessageType::Error);
-    EXPECT_EQ(listener.reports[1]->identifier(), refused.identifier())
+    ASSERT_TRUE(listener.waitForReports(before + 1));
+    ASSERT_EQ(listener.reports[before]->type(), MessageType::Error);
+    EXPECT_EQ(listener.reports[before]->identifier(), refused.identifier())
         << "the error is the measurement's own";
-    EXPECT_EQ(static_cast<const ErrorReport&>(*listener.reports[1]).text(), param.outcome);
-    EXPECT_EQ(link.receivedOnLastConnection(), (QList<MessageType>{MessageType::Settings}))
-        << "the measurement was not sent";
+    EXPECT_EQ(errorText(*listener.reports[before]), param.outcome);
+    const QList<MessageType> all{MessageType::Initialize, MessageType::Hubs, MessageType::Settings};
+    const QList<MessageType> untilRefused = all.mid(0, all.indexOf(param.refused) + 1);
+    EXPECT_EQ(link.receivedOnLastConnection(), untilRefused)
+        << "nothing after the refusal, and no measurement";
 
     // Retry.
-    EriTask retried = eriTask();
+    EriTask retried = eriTask(3);
     send(retried, listener);
-    ASSERT_TRUE(listener.waitForReports(3));
-    EXPECT_EQ(link.receivedOnLastConnection(),
-              (QList<MessageType>{MessageType::Settings, MessageType::Settings, MessageType::Eri}));
-    ASSERT_EQ(listener.reports[2]->type(), MessageType::Eri);
-    EXPECT_NEAR(averageOutputVoltage(static_cast<const EriReport&>(*listener.reports[2])), fiftyVolts,
-                fiftyVolts / 100);
+    ASSERT_TRUE(listener.waitForReports(before + 2));
+    EXPECT_EQ(link.receivedOnLastConnection(), untilRefused + all + QList<MessageType>{MessageType::Eri});
+    ASSERT_EQ(listener.reports[before + 1]->type(), MessageType::Eri)
+        << qPrintable(errorText(*listener.reports[before + 1]));
+    EXPECT_NEAR(averageOutputVoltage(static_cast<const EriReport&>(*listener.reports[before + 1])),
+                fiftyVolts, fiftyVolts / 100);
 }
 
-INSTANTIATE_TEST_SUITE_P(, RefusedSettings,
-                         testing::Values(RefusalCase{"ErrorReport", Failure::ErrorReport,
-                                                     "The instrument failed the task\nThe failure was "
-                                                     "ordered\nRepeat the task"},
-                                         RefusalCase{"NoReply", Failure::NoReply, "Time-out"}),
-                         [](const testing::TestParamInfo<RefusalCase>& info) {
-                             return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    , RefusedState,
+    testing::Values(RefusalCase{"SettingsWithAnError", MessageType::Settings, Failure::ErrorReport,
+                                "The instrument failed the task\nThe failure was ordered\nRepeat the task"},
+                    RefusalCase{"SettingsUnanswered", MessageType::Settings, Failure::NoReply, "Time-out"},
+                    RefusalCase{"HubsWithAnError", MessageType::Hubs, Failure::ErrorReport,
+                                "The instrument failed the task\nThe failure was ordered\nRepeat the task"},
+                    RefusalCase{"InitializationUnanswered", MessageType::Initialize, Failure::NoReply,
+                                "Time-out"}),
+    [](const testing::TestParamInfo<RefusalCase>& info) { return std::string(info.param.name); });
 
 // A cancelled measurement whose settings are still on their way never reaches the instrument, which would
 // otherwise measure for nobody while the screen thinks it idle.
@@ -230,9 +297,15 @@ TEST(AbandonedMeasurement, IsNotSentOnceItsSettingsAreAccepted)
     SensorsTask sensors;
     send(sensors, listener);
     ASSERT_TRUE(listener.waitForReports(3));
+    ASSERT_TRUE(waitUntil([&] { return link.receivedCount(MessageType::Settings) == 2; }));
+    // Answered after anything that went out once the settings were accepted.
+    SensorsTask after;
+    send(after, listener);
+    ASSERT_TRUE(listener.waitForReports(4));
 
     EXPECT_EQ(link.receivedOnLastConnection(),
-              (QList<MessageType>{MessageType::Settings, MessageType::Cancel, MessageType::Sensors}));
+              (QList<MessageType>{MessageType::Initialize, MessageType::Cancel, MessageType::Sensors,
+                                  MessageType::Settings, MessageType::Sensors}));
     EXPECT_TRUE(screen.reports.empty());
     EXPECT_EQ(listener.reports[2]->type(), MessageType::Sensors);
 }
@@ -274,9 +347,141 @@ TEST(HeldMeasurement, EndsWithTheConnectionAndDoesNotHoldUpTheNextOne)
     ASSERT_EQ(next.reports[0]->type(), MessageType::Eri);
     EXPECT_NEAR(averageOutputVoltage(static_cast<const EriReport&>(*next.reports[0])), fiftyVolts,
                 fiftyVolts / 100);
-    EXPECT_EQ(link.receivedOnLastConnection(), (QList<MessageType>{MessageType::Settings, MessageType::Eri}));
+    EXPECT_EQ(link.receivedOnLastConnection(),
+              (QList<MessageType>{MessageType::Initialize, MessageType::Settings, MessageType::Eri}));
     ASSERT_EQ(left.reports.size(), 1u) << "the held measurement has ended, once";
     EXPECT_EQ(left.reports[0]->type(), MessageType::Error);
     EXPECT_EQ(left.reports[0]->identifier(), held.identifier());
     EXPECT_EQ(static_cast<const ErrorReport&>(*left.reports[0]).text(), "No connection");
+}
+
+namespace {
+
+/// A four-hub instrument at fifty volts that the program reaches again after a restart: what the test sends
+/// next is the first on the new connection.
+class FourHubsAfterRestart : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(link.isConnected());
+        ASSERT_NO_FATAL_FAILURE(initializeWithHubs(listener, 4));
+        ASSERT_NO_FATAL_FAILURE(reconnectWithFiftyVolts(link, listener, Loss::Restart));
+    }
+
+    /// The measurement was measured, at the session's settings.
+    static void expectMeasured(const RecordingListener& screen)
+    {
+        ASSERT_FALSE(screen.reports.empty());
+        const Report& report = *screen.reports.back();
+        ASSERT_EQ(report.type(), MessageType::Eri) << qPrintable(errorText(report));
+        EXPECT_NEAR(averageOutputVoltage(static_cast<const EriReport&>(report)), fiftyVolts,
+                    fiftyVolts / 100);
+    }
+
+    HubCount hubCount;
+    SimulatedLink link{"Elvor"};
+    RecordingListener listener;
+    const QList<MessageType> restored{MessageType::Initialize, MessageType::Hubs, MessageType::Settings};
+};
+
+} // namespace
+
+// The link drops again while the settings are on their way: the held measurements end at once as a lost
+// link, not after the settings' time-out, and the next connection is restored afresh.
+TEST_F(FourHubsAfterRestart, ASecondLossEndsTheHeldMeasurementsAtOnce)
+{
+    link.simulator().orderFailure(Failure::DropLink, MessageType::Settings);
+    RecordingListener first;
+    RecordingListener second;
+    EriTask one = eriTask(3);
+    EriTask two = eriTask(3);
+    send(one, first);
+    send(two, second);
+    ASSERT_TRUE(first.waitForReports(1));
+    ASSERT_TRUE(second.waitForReports(1));
+    EXPECT_EQ(errorText(*first.reports[0]), lostLink);
+    EXPECT_EQ(errorText(*second.reports[0]), lostLink);
+    EXPECT_EQ(first.reports[0]->identifier(), one.identifier());
+
+    // The next measurement finds no link and makes it again; the one after it is measured.
+    RecordingListener refused;
+    EriTask three = eriTask(3);
+    send(three, refused);
+    ASSERT_EQ(refused.reports.size(), 1u);
+    EXPECT_EQ(errorText(*refused.reports[0]), lostLink);
+    RecordingListener measured;
+    EriTask four = eriTask(3);
+    send(four, measured);
+    ASSERT_TRUE(measured.waitForReports(1));
+    ASSERT_NO_FATAL_FAILURE(expectMeasured(measured));
+    EXPECT_EQ(link.connections(), 3);
+    EXPECT_EQ(link.receivedOnLastConnection(), restored + QList<MessageType>{MessageType::Eri});
+    EXPECT_EQ(first.reports.size() + second.reports.size(), 2u) << "each held measurement ended once";
+}
+
+// The settings are answered, but the link drops before the program reads the answer, and a task makes a
+// newer connection meanwhile: a measurement sent then is restored on that connection, not by the answer that
+// came over the old one.
+TEST_F(FourHubsAfterRestart, AnAnswerOfAnOlderConnectionRestoresNothingOnTheNewerOne)
+{
+    bool dropped = false;
+    QObject::connect(&link.simulator(), &Simulator::s_replied, [&](MessageType type, int) {
+        if (type != MessageType::Settings || std::exchange(dropped, true))
+            return;
+        link.simulator().dropLinks();
+        // The program reads the answer and then the close without returning to the event loop, so the answer
+        // is still undelivered when the link is found lost.
+        const QPointer<QTcpSocket> socket = STaskManager::instance()->client()->findChild<QTcpSocket*>();
+        ASSERT_TRUE(socket && socket->waitForReadyRead(10000));
+        if (socket)
+            socket->waitForDisconnected(10000);
+    });
+    RecordingListener held;
+    RecordingListener later;
+    EriTask first = eriTask(3);
+    EriTask second = eriTask(3);
+    bool reconnected = false;
+    QObject::connect(STaskManager::instance()->client(), &Client::s_connected, [&](bool connected) {
+        if (connected || reconnected)
+            return;
+        reconnected = true;
+        RecordingListener refused;
+        SensorsTask sensors;
+        send(sensors, refused);
+        send(second, later);
+    });
+    send(first, held);
+    ASSERT_TRUE(later.waitForReports(1));
+    ASSERT_TRUE(held.waitForReports(1));
+
+    ASSERT_TRUE(reconnected);
+    ASSERT_NO_FATAL_FAILURE(expectMeasured(later));
+    EXPECT_EQ(later.reports[0]->identifier(), second.identifier());
+    EXPECT_EQ(errorText(*held.reports[0]), lostLink) << "the first one belonged to the lost connection";
+    EXPECT_EQ(link.connections(), 3);
+    EXPECT_EQ(link.receivedOnLastConnection(), restored + QList<MessageType>{MessageType::Eri});
+}
+
+// An instrument that is still starting answers the initialisation late: the measurements sent meanwhile wait
+// for the one round, and each is measured.
+TEST_F(FourHubsAfterRestart, AnInstrumentThatAnswersLateIsWaitedFor)
+{
+    link.simulator().orderFailure(Failure::Late, MessageType::Initialize);
+    RecordingListener screen;
+    EriTask first = eriTask(3);
+    EriTask second = eriTask(3);
+    send(first, screen);
+    ASSERT_TRUE(waitUntil([&] { return link.receivedOnLastConnection().contains(MessageType::Initialize); }));
+    send(second, screen);
+    ASSERT_TRUE(screen.waitForReports(2));
+
+    for (const auto& report : screen.reports) {
+        ASSERT_EQ(report->type(), MessageType::Eri) << qPrintable(errorText(*report));
+        EXPECT_NEAR(averageOutputVoltage(static_cast<const EriReport&>(*report)), fiftyVolts,
+                    fiftyVolts / 100);
+    }
+    EXPECT_EQ(screen.reports[1]->identifier(), second.identifier());
+    const QList<MessageType> measured{MessageType::Eri, MessageType::Eri};
+    EXPECT_EQ(link.receivedOnLastConnection(), restored + measured);
 }

@@ -343,6 +343,7 @@ TEST(SimulatedInstrument, RefusesWhatTheModelLacks)
         {dunel.get(), &hubs, "Dunel has 1 hubs, not 2"},
         {dunel.get(), &find, "Hub 2 does not exist on Dunel"},
         {fourHubs.get(), &lab, "Hub 5 does not exist on Elvor"},
+        {fourHubs.get(), &hub2, "Hub 2 is not active"},
         {dunel.get(), &twoSamples, "Pulse samples 2 are not offered"},
         {dunel.get(), &reversedStackings, "Stackings 6 to 5 are not possible"},
         {anvik.get(), &kr7700t, "Anvik cannot drive the KR-7700T transmitter"},
@@ -357,7 +358,10 @@ TEST(SimulatedInstrument, RefusesWhatTheModelLacks)
     EXPECT_EQ(dunel->settings().pulseSamples(), 8);
     EXPECT_EQ(anvik->settings().kr7700t(), false);
 
-    // The same electrodes exist on the hubs of a model that has them.
+    // The same electrodes exist on the hubs of a model that has them, once they are in use.
+    HubsTask allHubs;
+    allHubs.setHubs(4);
+    ASSERT_EQ(fourHubs->answer(allHubs).report->type(), MessageType::Hubs);
     EXPECT_EQ(fourHubs->answer(hub2).report->type(), MessageType::Eri);
     EXPECT_EQ(fourHubs->answer(eriTask(e(65, 3), e(0, 3), {{12, {e(1, 3), e(64, 2)}}})).report->type(),
               MessageType::Eri);

@@ -39,7 +39,7 @@ void Client::connectToHost()
     m_tcpSocket->connectToHost(m_hostAddress, commandPort);
 }
 
-void Client::sendTask(const Task* task)
+void Client::sendTask(const Task* task, bool endedByLoss)
 {
     if (!m_tcpSocket) {
         createTcpSocket();
@@ -47,8 +47,8 @@ void Client::sendTask(const Task* task)
         emit s_report(noConnectionReport(task->identifier()).get());
         return;
     }
-    if (task->timeout() == 0)
-        m_openEndedTasks << task->identifier();
+    if (task->timeout() == 0 || endedByLoss)
+        m_endedByLoss << task->identifier();
     m_tcpSocket->write(encodeFrame(*task));
 }
 
@@ -97,7 +97,7 @@ void Client::processNewReport(const QByteArray& frame)
         return;
     }
     if (std::unique_ptr<Report> report = decodeReport(*payload)) {
-        m_openEndedTasks.removeOne(report->identifier());
+        m_endedByLoss.removeOne(report->identifier());
         enqueue(std::move(report));
     }
 }
@@ -109,7 +109,7 @@ void Client::dropLink(const QString& reason)
     // Half a frame would spoil the first reply of the next connection.
     m_buffer.clear();
     // Nothing else would ever end the wait for these.
-    for (int identifier : std::exchange(m_openEndedTasks, {}))
+    for (int identifier : std::exchange(m_endedByLoss, {}))
         enqueue(noConnectionReport(identifier));
     emit s_connected(false);
 }
@@ -137,5 +137,10 @@ void Client::deliverReports()
 
 std::unique_ptr<Report> Client::noConnectionReport(int identifier)
 {
-    return std::make_unique<ErrorReport>(identifier, tr("No connection with server"));
+    return std::make_unique<ErrorReport>(identifier, noConnectionText());
+}
+
+QString Client::noConnectionText()
+{
+    return tr("No connection with server");
 }

@@ -20,8 +20,9 @@ class Task;
 /// Received reports are handed on from the event loop, never from inside the socket, once each and in order.
 /// A receiver may therefore run a modal dialog: whatever arrives meanwhile follows when it returns.
 ///
-/// When the link drops, each unanswered task without a time-out gets an error report, after the reports that
-/// did arrive. The next task is refused at once and starts a new connection.
+/// When the link drops, each unanswered task without a time-out, or sent to be ended by a loss, gets an error
+/// report with noConnectionText(), after the reports that did arrive. The next task is refused at once with
+/// that text and starts a new connection.
 ///
 /// Each connection has its own number: what the instrument was told on one may be gone on the next, since
 /// the instrument may have restarted in between.
@@ -37,7 +38,12 @@ public:
     /// The outcome comes as s_connected(); a failure may come before this returns.
     void connectToHost();
 
-    void sendTask(const Task* task);
+    /// A task with a time-out is answered on a lost link only when `endedByLoss`; otherwise its time-out ends
+    /// the wait.
+    void sendTask(const Task* task, bool endedByLoss = false);
+
+    /// What the link says of a task that a lost connection ended.
+    static QString noConnectionText();
 
     const Instrument* instrument() const { return m_instrument.get(); }
 
@@ -67,7 +73,7 @@ private:
     const QHostAddress m_hostAddress;
     QTcpSocket* m_tcpSocket = nullptr; ///< Null from a socket error until the next task.
     DelimitedBuffer m_buffer;
-    QVector<int> m_openEndedTasks; ///< Sent on this socket without a time-out, and not answered yet.
+    QVector<int> m_endedByLoss; ///< Sent on this socket, not answered yet, and answered when the link drops.
     std::deque<std::unique_ptr<Report>> m_reports;
     bool m_delivering = false; ///< deliverReports() is scheduled or running.
     int m_connection = 0;

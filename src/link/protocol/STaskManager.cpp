@@ -1,8 +1,12 @@
 #include "link/protocol/STaskManager.h"
 
+#include "core/Hubs.h"
+#include "core/Language.h"
 #include "link/protocol/Reports.h"
 #include "link/protocol/SReportListener.h"
 #include "link/protocol/Task.h"
+#include "link/protocol/tasks/HubsTask.h"
+#include "link/protocol/tasks/InitializeTask.h"
 
 #include <QTimer>
 #include <QVector>
@@ -48,6 +52,12 @@ bool measuresUnderSettings(MessageType type)
            type == MessageType::Sp;
 }
 
+/// The tasks that set part of the state that a restarted instrument loses.
+bool setsState(MessageType type)
+{
+    return type == MessageType::Initialize || type == MessageType::Hubs || type == MessageType::Settings;
+}
+
 } // namespace
 
 bool STaskManager::connectToHost(const QString& instrumentName, const QHostAddress& address)
@@ -69,23 +79,13 @@ void STaskManager::disconnectFromHost()
     m_client->disconnect();
     m_client->deleteLater();
     m_client = nullptr;
-    // The next instrument is given its settings by the screens.
+    // The next instrument is initialised and given its hubs and settings by the screens.
+    m_initialized = 0;
+    m_hubsSet = 0;
     m_accepted.reset();
-    // The held measurements can no longer go out, and the settings sent for them are not waited for: the next
+    // The held measurements can no longer go out, and what was sent for them is not waited for: the next
     // connection starts with an empty queue. Their listeners hear so from the event loop, as of a lost link.
-    m_resending = 0;
-    QVector<int> identifiers;
-    for (const std::unique_ptr<Task>& task : std::exchange(m_held, {}))
-        identifiers << task->identifier();
-    if (!identifiers.isEmpty()) {
-        QMetaObject::invokeMethod(
-            this,
-            [this, identifiers] {
-                for (int identifier : identifiers)
-                    fail(identifier, ErrorReport(identifier, tr("No connection")));
-            },
-            Qt::QueuedConnection);
-    }
+    failHeldLater(tr("No connection"));
 }
 
 void STaskManager::sendTask(SReportListener* listener, Task* task)
@@ -99,7 +99,7 @@ void STaskManager::sendTask(SReportListener* listener, Task* task)
         return;
     }
     m_identifiersReportListeners.insert(identifier, listener);
-    if (needsSettings(*task))
+    if (needsRestoring(*task))
         hold(task->clone());
     else
         send(*task);
@@ -118,52 +118,121 @@ void STaskManager::send(const Task& task)
     // The client may refuse the task at once, and the handler may then destroy it.
     const int identifier = task.identifier();
     const int timeout = task.timeout();
-    if (task.type() == MessageType::Settings)
-        m_sentSettings.insert(identifier, {static_cast<const SettingsTask&>(task), m_client->connection()});
-    m_client->sendTask(&task);
+    const bool restoring = identifier == m_resending;
+    if (setsState(task.type())) {
+        SentState sent{task.type(), m_client->connection(), std::nullopt};
+        if (task.type() == MessageType::Settings)
+            sent.settings = static_cast<const SettingsTask&>(task);
+        m_sentState.insert(identifier, sent);
+    }
+    // A lost link must end the round at once, not after the time-out, or every held measurement would wait
+    // it out and end as a time-out.
+    m_client->sendTask(&task, restoring);
     if (timeout != 0)
         startTimeout(identifier, timeout);
 }
 
-bool STaskManager::needsSettings(const Task& task) const
+bool STaskManager::needsRestoring(const Task& task) const
 {
-    // While the settings go out again the connection is still not theirs, so later measurements queue too.
-    return measuresUnderSettings(task.type()) && m_accepted &&
-           m_accepted->connection != m_client->connection();
+    if (!measuresUnderSettings(task.type()))
+        return false;
+    // While the state goes out again the connection is still not restored, so later measurements queue too.
+    // An initialisation is sent again only after one was accepted; the other two whenever the program set
+    // them, which is what restore() sends.
+    const int connection = m_client->connection();
+    return (m_initialized != 0 && m_initialized != connection) ||
+           (Hubs::instance()->count() != 1 && m_hubsSet != connection) ||
+           (m_accepted && m_accepted->connection != connection);
 }
 
 void STaskManager::hold(std::unique_ptr<Task> task)
 {
+    // The round under way was for a connection that is gone: its answers can no longer come, and what it
+    // holds ends as the lost link's. This task starts a fresh round on the newer connection.
+    if (m_resending != 0 && m_restoringConnection != m_client->connection())
+        failHeldLater(Client::noConnectionText());
     m_held.push_back(std::move(task));
     if (m_resending == 0)
-        resendSettings();
+        restore();
 }
 
-void STaskManager::resendSettings()
+void STaskManager::restore()
 {
-    SettingsTask task = m_accepted->task;
-    task.setIdentifier(nextIdentifier());
-    m_resending = task.identifier();
-    send(task);
+    // The same as the session menu and the hubs screen send, so that the instrument answers in the program's
+    // language and drives the hubs that the screens count; the settings last, as an initialisation may
+    // reset them.
+    m_restoring.clear();
+    m_restoringConnection = m_client->connection();
+    auto initialize = std::make_unique<InitializeTask>();
+    initialize->setLanguage(quint8(languageIndex()));
+    m_restoring.push_back(std::move(initialize));
+    if (Hubs::instance()->count() != 1) {
+        auto hubs = std::make_unique<HubsTask>();
+        hubs->setHubs(Hubs::instance()->count());
+        m_restoring.push_back(std::move(hubs));
+    }
+    if (m_accepted)
+        m_restoring.push_back(m_accepted->task.clone());
+    sendNextRestoring();
 }
 
-void STaskManager::finishResending(const Report& report)
+void STaskManager::sendNextRestoring()
+{
+    const std::unique_ptr<Task> task = std::move(m_restoring.front());
+    m_restoring.pop_front();
+    task->setIdentifier(nextIdentifier());
+    m_resending = task->identifier();
+    m_resendingType = task->type();
+    send(*task);
+}
+
+void STaskManager::finishRestoring(const Report& report)
 {
     m_resending = 0;
-    // Handlers may send tasks of their own, which queue anew; these go first, in their order.
-    std::deque<std::unique_ptr<Task>> held = std::exchange(m_held, {});
-    if (report.type() == MessageType::Settings) {
-        for (std::unique_ptr<Task>& task : held)
-            sendHeld(std::move(task));
+    if (report.type() != m_resendingType) {
+        ErrorReport error;
+        if (report.type() == MessageType::Error)
+            error = static_cast<const ErrorReport&>(report);
+        else
+            error.setRecords(report.records());
+        failHeld(error);
         return;
     }
-    ErrorReport error;
-    if (report.type() == MessageType::Error)
-        error = static_cast<const ErrorReport&>(report);
-    else
-        error.setRecords(report.records());
-    for (const std::unique_ptr<Task>& task : held)
+    // Accepted on a connection that is gone already: the newer one starts from the beginning.
+    if (m_client->connection() != m_restoringConnection)
+        return restore();
+    if (!m_restoring.empty())
+        return sendNextRestoring();
+    // Handlers may send tasks of their own, which queue anew; these go first, in their order.
+    for (std::unique_ptr<Task>& task : std::exchange(m_held, {}))
+        sendHeld(std::move(task));
+}
+
+void STaskManager::failHeld(const ErrorReport& error)
+{
+    m_resending = 0;
+    m_restoring.clear();
+    for (const std::unique_ptr<Task>& task : std::exchange(m_held, {}))
         fail(task->identifier(), error);
+}
+
+void STaskManager::failHeldLater(const QString& text)
+{
+    m_resending = 0;
+    m_restoring.clear();
+    QVector<int> identifiers;
+    for (const std::unique_ptr<Task>& task : std::exchange(m_held, {}))
+        identifiers << task->identifier();
+    if (identifiers.isEmpty())
+        return;
+    // A handler may open a dialog, which must not run inside the call that ended the round.
+    QMetaObject::invokeMethod(
+        this,
+        [this, identifiers, text] {
+            for (int identifier : identifiers)
+                fail(identifier, ErrorReport(identifier, text));
+        },
+        Qt::QueuedConnection);
 }
 
 void STaskManager::sendHeld(std::unique_ptr<Task> task)
@@ -178,7 +247,7 @@ void STaskManager::sendHeld(std::unique_ptr<Task> task)
     }
     if (!m_client)
         fail(task->identifier(), ErrorReport(task->identifier(), tr("No connection")));
-    else if (needsSettings(*task))
+    else if (needsRestoring(*task))
         hold(std::move(task));
     else
         send(*task);
@@ -224,13 +293,24 @@ void STaskManager::on_connected(bool connected)
 void STaskManager::on_report(const Report* report)
 {
     const int identifier = report->identifier();
-    if (const auto sent = m_sentSettings.constFind(identifier); sent != m_sentSettings.cend()) {
-        if (report->type() == MessageType::Settings)
-            m_accepted = sent.value();
-        m_sentSettings.erase(sent);
+    if (const auto sent = m_sentState.constFind(identifier); sent != m_sentState.cend()) {
+        if (report->type() == sent->type) {
+            switch (sent->type) {
+            case MessageType::Initialize:
+                m_initialized = sent->connection;
+                break;
+            case MessageType::Hubs:
+                m_hubsSet = sent->connection;
+                break;
+            default:
+                m_accepted = ConnectionSettings{*sent->settings, sent->connection};
+                break;
+            }
+        }
+        m_sentState.erase(sent);
     }
     if (identifier != 0 && identifier == m_resending) {
-        finishResending(*report);
+        finishRestoring(*report);
     } else if (m_identifiersReportListeners.contains(identifier)) {
         if (SReportListener* listener = m_identifiersReportListeners.take(identifier))
             callHandler(*listener, *report);
@@ -242,9 +322,9 @@ void STaskManager::on_report(const Report* report)
 
 void STaskManager::on_timeout(int identifier)
 {
-    m_sentSettings.remove(identifier);
+    m_sentState.remove(identifier);
     if (identifier == m_resending) {
-        finishResending(ErrorReport(identifier, tr("Time-out")));
+        finishRestoring(ErrorReport(identifier, tr("Time-out")));
         return;
     }
     if (SReportListener* listener = m_identifiersReportListeners.take(identifier))

@@ -19,14 +19,17 @@ class SReportListener;
 /// outcome back to the task's listener: the answer, or an error report. Only a task without a time-out whose
 /// answer is lost on a living link gets none.
 ///
-/// It also keeps every measurement under the settings that the screens chose. The instrument holds one set
-/// of measuring settings, and every screen measures under the set that the instrument last accepted from
-/// it; the manager remembers that set and the connection it was accepted on. An instrument that restarted
-/// comes back with its own defaults on a new connection, which the screens are not told of. So a measuring
-/// task (Eri, Lab, Resistance, Sp) that would be the first on a new connection waits while the remembered
-/// settings go out again, and follows once the instrument has accepted them. If it refuses them, or they
-/// time out, the measuring task's listener gets that error under the task's own identifier and the task is
-/// not sent; the next measuring task sends the settings again first. Leaving the instrument ends the held
+/// It also keeps every measurement under the state that the program gave the instrument: the language of its
+/// answers, the hubs in use and the measuring settings that the screens chose. The manager remembers the
+/// connection on which the instrument last accepted each of them. An instrument that restarted comes back on
+/// a new connection at its own language, with one hub and its default settings, which the screens are not
+/// told of. So a measuring task (Eri, Lab, Resistance, Sp) that would be the first on a new connection waits
+/// while the initialisation in the program's language, the hub count when it is not 1, and the remembered
+/// settings go out again, one after the other, and follows once the instrument has accepted all of them. If
+/// it refuses one, or one times out, the measuring task's listener gets that error under the task's own
+/// identifier and the task is not sent; the next measuring task sends all of them again. A lost link ends the
+/// wait at once with the link's own "No connection with server", and a measuring task that comes after a
+/// newer connection exists waits for a fresh round on that connection. Leaving the instrument ends the held
 /// measurements with "No connection", so that nothing of one connection holds up the next.
 class STaskManager : public QObject, public Singleton<STaskManager>
 {
@@ -58,7 +61,15 @@ private:
     friend Singleton;
     STaskManager() = default;
 
-    /// Settings that went out on a connection, or that the instrument accepted on it.
+    /// A task that sets part of the instrument's state, sent on a connection and not answered yet.
+    struct SentState
+    {
+        MessageType type;
+        int connection = 0;
+        std::optional<SettingsTask> settings; ///< For a settings task.
+    };
+
+    /// Settings that the instrument accepted, and the connection it accepted them on.
     struct ConnectionSettings
     {
         SettingsTask task;
@@ -67,10 +78,13 @@ private:
 
     int nextIdentifier();
     void send(const Task& task);
-    bool needsSettings(const Task& task) const;
+    bool needsRestoring(const Task& task) const;
     void hold(std::unique_ptr<Task> task);
-    void resendSettings();
-    void finishResending(const Report& report);
+    void restore();
+    void sendNextRestoring();
+    void finishRestoring(const Report& report);
+    void failHeld(const ErrorReport& error);
+    void failHeldLater(const QString& text);
     void sendHeld(std::unique_ptr<Task> task);
     void fail(int identifier, const ErrorReport& error);
     void startTimeout(int identifier, int milliseconds);
@@ -82,10 +96,17 @@ private:
     quint32 m_identifier = 1;                                  ///< The last one given out.
     QHash<int, SReportListener*> m_identifiersReportListeners; ///< Pending tasks; null once abandoned.
 
-    QHash<int, ConnectionSettings> m_sentSettings; ///< Settings tasks not answered yet, by identifier.
-    std::optional<ConnectionSettings> m_accepted;  ///< The settings last accepted by this instrument.
-    int m_resending = 0;                           ///< The identifier of the settings sent again, or 0.
-    std::deque<std::unique_ptr<Task>> m_held;      ///< Measuring tasks that wait for m_resending.
+    /// Initialisation, hubs and settings tasks not answered yet, by identifier.
+    QHash<int, SentState> m_sentState;
+    int m_initialized = 0; ///< The connection on which the instrument last accepted an initialisation, or 0.
+    int m_hubsSet = 0;     ///< The connection on which it last accepted a hub count, or 0.
+    std::optional<ConnectionSettings> m_accepted; ///< The settings last accepted by this instrument.
+
+    std::deque<std::unique_ptr<Task>> m_restoring;       ///< What is still to go out again, in its order.
+    int m_restoringConnection = 0;                       ///< The connection that m_restoring is for.
+    int m_resending = 0;                                 ///< The identifier of the task sent again now, or 0.
+    MessageType m_resendingType = MessageType::Settings; ///< The type of that task.
+    std::deque<std::unique_ptr<Task>> m_held;            ///< Measuring tasks that wait for m_restoring.
 };
 
 /// The model of the connected instrument. There must be a connection, as there is for every screen behind the

@@ -257,11 +257,11 @@ TEST_P(EriAfterALostLink, EveryStepIsMeasuredUnderTheSessionsSettings)
     EXPECT_EQ(link->connections(), 2);
     const QList<MessageType> sent = link->receivedOnLastConnection();
     const int resent = param.refuseSettings ? 2 : 1;
-    ASSERT_GT(sent.size(), resent);
-    QList<MessageType> expected(resent == 2 ? QList<MessageType>{MessageType::Settings, MessageType::Settings}
-                                            : QList<MessageType>{MessageType::Settings});
+    ASSERT_GT(sent.size(), 2 * resent);
+    const QList<MessageType> restored{MessageType::Initialize, MessageType::Settings};
+    QList<MessageType> expected = resent == 2 ? restored + restored : restored;
     expected << MessageType::Eri;
-    EXPECT_EQ(sent.mid(0, resent + 1), expected) << "no step before the settings were accepted";
+    EXPECT_EQ(sent.mid(0, 2 * resent + 1), expected) << "no step before the settings were accepted";
     EXPECT_EQ(sent.count(MessageType::Settings), resent);
     EXPECT_GE(failures, param.refuseSettings ? 2 : 1);
     const QList<ErrorRecord>& errors = data.eriDataInfo().errorRecords();

@@ -165,8 +165,9 @@ TEST_P(MeasuringAfterARestart, KeepsTheSessionsSettings)
         EXPECT_NEAR(reading, method.reading, method.reading / 100);
     EXPECT_EQ(link.connections(), 2);
     const QList<MessageType> sent = link.receivedOnLastConnection();
-    ASSERT_GE(sent.size(), 2);
-    EXPECT_EQ(sent.mid(0, 2), (QList<MessageType>{MessageType::Settings, method.task}));
+    ASSERT_GE(sent.size(), 3);
+    EXPECT_EQ(sent.mid(0, 3),
+              (QList<MessageType>{MessageType::Initialize, MessageType::Settings, method.task}));
     EXPECT_EQ(sent.count(MessageType::Settings), 1);
 }
 

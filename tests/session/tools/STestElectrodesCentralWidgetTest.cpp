@@ -59,7 +59,8 @@ TEST_F(ElectrodeTest, MeasuresTheCheckedElectrodesAndShowsThemInKiloohms)
     EXPECT_TRUE(lastElectrodeTestResistances().isEmpty()) << "the results count once the screen closes";
 }
 
-// The instrument restarted with its defaults: the test after it waits for the settings chosen before.
+// The instrument restarted with its defaults: the test after it waits for the initialisation and the
+// settings chosen before.
 TEST_F(ElectrodeTest, AfterARestartedInstrumentTheSettingsGoOutBeforeTheFirstElectrode)
 {
     SettingsTask settings = link().settings();
@@ -72,7 +73,7 @@ TEST_F(ElectrodeTest, AfterARestartedInstrumentTheSettingsGoOutBeforeTheFirstEle
 
     const QList<MessageType> sent = link().receivedOnLastConnection();
     ASSERT_FALSE(sent.isEmpty());
-    EXPECT_EQ(sent.first(), MessageType::Settings);
+    EXPECT_EQ(sent.mid(0, 2), (QList<MessageType>{MessageType::Initialize, MessageType::Settings}));
     EXPECT_EQ(sent.count(MessageType::Settings), 1);
     EXPECT_EQ(sent.count(MessageType::Resistance), 34) << "the 32 electrodes of the cable and the remote two";
     EXPECT_EQ(link().settings().outputVoltage(), 50000);

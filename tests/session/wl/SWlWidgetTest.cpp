@@ -189,8 +189,8 @@ TEST_F(WlMeasuring, ADepthAfterARestartedInstrumentIsMeasuredUnderTheSessionsSet
             EXPECT_EQ(channel.inputVoltageSamples().size(), 12);
     }
     const QList<MessageType> sent = link().receivedOnLastConnection();
-    ASSERT_EQ(sent.size(), 1 + planned());
-    EXPECT_EQ(sent.first(), MessageType::Settings);
+    ASSERT_EQ(sent.size(), 2 + planned());
+    EXPECT_EQ(sent.mid(0, 2), (QList<MessageType>{MessageType::Initialize, MessageType::Settings}));
     EXPECT_EQ(sent.count(MessageType::Settings), 1);
     EXPECT_EQ(link().connections(), 2);
 }

@@ -1,0 +1,148 @@
+#include "InstrumentJourney.h"
+#include "core/Constants.h"
+#include "core/Hubs.h"
+#include "core/Paths.h"
+#include "link/ui/SErrorDialog.h"
+#include "session/common/SFailureDialog.h"
+#include "session/common/electrodes/SEnabledElectrodesDialog.h"
+#include "session/common/settings/SSettingsDialog.h"
+#include "session/data/eri/SEriData.h"
+#include "session/eri/SEriWidget.h"
+#include "support/Sandbox.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QTimer>
+
+// A session over the four hubs of a restarted instrument: the instrument is given back its hubs, and every
+// step after the restart is measured, also on the hubs that a fresh instrument does not drive.
+
+namespace {
+
+/// Five electrodes on each hub and two Wenner steps on each, hub after hub.
+QByteArray fourHubSchedule()
+{
+    QByteArray text = "Elvor\n#XYZ\n";
+    for (int hub = 1; hub <= 4; ++hub) {
+        for (int number = 1; number <= 5; ++number)
+            text +=
+                QStringLiteral("%1:%2 %3 0 0\n").arg(hub).arg(number).arg((hub - 1) * 100 + number).toUtf8();
+    }
+    text += "\nABMN Wenner\n";
+    for (int first = 1; first <= 2; ++first) {
+        for (int hub = 1; hub <= 4; ++hub) {
+            text += QStringLiteral("%1:%2 %1:%3 %1:%4 %1:%5\n")
+                        .arg(hub)
+                        .arg(first)
+                        .arg(first + 3)
+                        .arg(first + 1)
+                        .arg(first + 2)
+                        .toUtf8();
+        }
+    }
+    return text;
+}
+
+constexpr int steps = 8;
+constexpr int beforeRestart = 3;
+
+class FourHubJourney : public InstrumentJourney, public testing::WithParamInterface<bool>
+{
+protected:
+    FourHubJourney()
+        : InstrumentJourney("Elvor")
+    {
+    }
+
+    ~FourHubJourney() override { Hubs::instance()->setCount(1); }
+};
+
+} // namespace
+
+TEST_P(FourHubJourney, ARestartedInstrumentGetsItsHubsBackAndEveryStepIsMeasured)
+{
+    const bool refuseHubs = GetParam();
+    connectInstrument();
+    openTool("m_hubsPushButton", "SHubsCentralWidget");
+    choose(screen(), "m_hubsComboBox", "4");
+    press("m_applyPushButton");
+    const auto& state = child<QLabel>(screen(), "m_stateLabel");
+    ASSERT_TRUE(waitUntil([&] { return state.text() == "Hubs in use: 4"; }));
+    goBack();
+
+    QFile schedule(filePath(dataRootDirectory, schedulesDirectory, "Hubs", eriScheduleExtension));
+    ASSERT_TRUE(schedule.open(QIODevice::WriteOnly));
+    schedule.write(fourHubSchedule());
+    schedule.close();
+
+    showTab("m_sessionTab");
+    user.expectMessage("Can not find electrodes testing results. Continue?", QMessageBox::Yes);
+    press("m_startEriSessionPushButton");
+    ASSERT_EQ(screenName(), "SEriSessionWizardCentralWidget");
+    auto& list = child<QListWidget>(screen(), "m_listWidget");
+    const QList<QListWidgetItem*> items = list.findItems("/Hubs.erisch", Qt::MatchEndsWith);
+    ASSERT_EQ(items.size(), 1);
+    list.setCurrentItem(items.first());
+    user.expectClick<SEnabledElectrodesDialog>();
+    user.expectClick<SSettingsDialog>();
+    press("m_okPushButton");
+    ASSERT_TRUE(reaches("SEriSessionCentralWidget"));
+    ASSERT_TRUE(user.isDone());
+    auto* measuring = screen().findChild<SEriWidget*>();
+    ASSERT_TRUE(measuring);
+    ASSERT_EQ(measuring->eriData().inputEriData().size(), steps);
+
+    // The instrument restarts after a few steps, unseen by the program.
+    int answers = 0;
+    const auto restartAfterAFewSteps = [&](MessageType type, int) {
+        if (type != MessageType::Eri || ++answers != beforeRestart)
+            return;
+        QTimer::singleShot(0, [&] {
+            restartInstrument();
+            if (refuseHubs)
+                simulator->orderFailure(Failure::ErrorReport, MessageType::Hubs);
+        });
+    };
+    QObject::connect(simulator.get(), &Simulator::s_replied, restartAfterAFewSteps);
+    int failures = 0;
+    user.alwaysAnswer<SErrorDialog>([](SErrorDialog& dialog) { click(dialog, "m_okPushButton"); });
+    user.alwaysAnswer<SFailureDialog>([&failures](SFailureDialog& dialog) {
+        ++failures;
+        click(dialog, "m_retryPushButton");
+    });
+    user.expectMessage("Session completed. Open data in processing window?", QMessageBox::No);
+    user.expectSave("Hubs");
+    user.expectMessage("File saved");
+    press("m_startPushButton");
+    ASSERT_TRUE(reaches("SSessionMenuCentralWidget"));
+    ASSERT_TRUE(user.isDone());
+
+    SEriData saved;
+    ASSERT_TRUE(readEriSession("sessions/Hubs.erises", saved));
+    EXPECT_EQ(saved.outputEriData().size(), steps) << "every step measured";
+    EXPECT_TRUE(saved.inputEriData().isEmpty());
+    EXPECT_EQ(connections, 2);
+    const QList<MessageType> received = tasksOnLastConnection();
+    const QList<MessageType> restored{MessageType::Initialize, MessageType::Hubs, MessageType::Settings};
+    const QList<MessageType> expected =
+        refuseHubs ? QList<MessageType>{MessageType::Initialize, MessageType::Hubs} + restored : restored;
+    EXPECT_EQ(received.mid(0, received.indexOf(MessageType::Eri)), expected)
+        << "the hubs and the settings are back before the first step";
+    EXPECT_EQ(received.count(MessageType::Eri), steps - beforeRestart);
+    EXPECT_EQ(failures, refuseHubs ? 2 : 1);
+    const QList<ErrorRecord>& errors = saved.eriDataInfo().errorRecords();
+    ASSERT_EQ(errors.size(), failures);
+    EXPECT_EQ(errors.first().first, "No connection with server");
+    if (refuseHubs) {
+        EXPECT_EQ(errors.last().first, Simulator::orderedErrorText) << "the instrument's own words";
+    }
+    for (const SEriDataUnit& unit : saved.outputEriData()) {
+        EXPECT_GT(unit.outputEriDataUnit().processedOutputEriDataUnit().averageOutputVoltagePulseSample(), 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, FourHubJourney, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool>& info) {
+                             return std::string(info.param ? "HubsRefusedOnce" : "HubsAccepted");
+                         });
