@@ -10,6 +10,8 @@
 #include <QCoreApplication>
 #include <QObject>
 
+#include <cmath>
+
 namespace {
 
 constexpr char lineFeed = '\n';
@@ -120,8 +122,10 @@ void exportWlTable(const SWlData& data, QTextStream& out)
         out << QString("%1 [%2]").arg(words.latitude, degrees) << ','
             << QString("%1 [%2]").arg(words.longitude, degrees) << ','
             << QString("%1 [%2]").arg(words.altitude, metres) << lineFeed;
+        // A fix without height has a NaN altitude: the field stays empty, as on the session screens.
         out << fixed(where.latitude(), 6) << ',' << fixed(where.longitude(), 6) << ','
-            << fixed(where.altitude(), 3) << lineFeed << lineFeed;
+            << (std::isnan(where.altitude()) ? QString() : fixed(where.altitude(), 3)) << lineFeed
+            << lineFeed;
     }
 
     const SWlConfiguration& configuration = info.wlConfiguration();

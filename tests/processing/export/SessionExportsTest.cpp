@@ -177,6 +177,17 @@ TEST(SessionExports, WlBlocks)
     EXPECT_EQ(written([&](QTextStream& out) { exportWlTable(data, out); }), "\n");
 }
 
+TEST(SessionExports, WlLeavesTheAltitudeOfAFixWithoutHeightEmpty)
+{
+    SWlDataInfo info;
+    info.setGeoPosition(QGeoPositionInfo(QGeoCoordinate(55.5, 37.25), stamp));
+    SWlData data;
+    data.setWlDataInfo(info);
+    EXPECT_EQ(written([&](QTextStream& out) { exportWlTable(data, out); }),
+              lines({QString::fromUtf8("Latitude [°],Longitude [°],Altitude [m]"), "55.500000,37.250000,", "",
+                     ""}));
+}
+
 // Measured without pause samples, a chargeability is the no-value mark: a spreadsheet would read it
 // as 3.4e38.
 TEST(SessionExports, WlLeavesAChargeabilityNotMeasuredEmpty)
