@@ -45,10 +45,10 @@ const Case cases[] = {
 
 PData mixedProject()
 {
-    QList<LineSpec> specs;
+    QList<LineSpec> lineSpecs;
     for (const Case& test : cases)
-        specs << LineSpec{test.lx, test.focus, 100};
-    PData data = projectOf(specs);
+        lineSpecs << LineSpec{test.lx, test.focus, 100};
+    PData data = projectOf(lineSpecs);
     PData::Lines lines = data.lxLines();
     for (const Case& test : cases)
         lines[test.lx].setChargeability(test.chargeability);
