@@ -14,27 +14,6 @@
 
 #include <algorithm>
 
-class ExportJourney : public InstrumentJourney
-{
-protected:
-    /// From the welcome screen: the README tour's template and its schedule, both saved as "Line", and
-    /// back on the welcome screen.
-    void makeLineSchedule()
-    {
-        press("m_designPushButton");
-        ASSERT_NO_FATAL_FAILURE(makeTourTemplate());
-        user.expectSave("Line");
-        user.expectMessage("File saved");
-        press("m_saveTemplatePushButton");
-        user.expectSave("Line");
-        user.expectMessage("File saved");
-        press("m_makeSchedulePushButton");
-        goBack();
-        goBack();
-        ASSERT_EQ(screenName(), "WelcomeCentralWidget");
-    }
-};
-
 namespace {
 
 void selectFile(QWidget& screen, const QString& name)
@@ -54,6 +33,39 @@ const std::pair<const char*, const char*> exportEntries[] = {
 
 } // namespace
 
+class ExportJourney : public InstrumentJourney
+{
+protected:
+    /// From the welcome screen: the README tour's template and its schedule, both saved as "Line", and
+    /// back on the welcome screen.
+    void makeLineSchedule()
+    {
+        press("m_designPushButton");
+        ASSERT_NO_FATAL_FAILURE(makeTourTemplate());
+        user.expectSave("Line");
+        user.expectMessage("File saved");
+        press("m_saveTemplatePushButton");
+        user.expectSave("Line");
+        user.expectMessage("File saved");
+        press("m_makeSchedulePushButton");
+        goBack();
+        goBack();
+        ASSERT_EQ(screenName(), "WelcomeCentralWidget");
+    }
+
+    /// From the session menu, without an electrode test: an ERI session of "Line.erisch", up to its enabled
+    /// electrodes, which are taken as they are.
+    void chooseLineSchedule()
+    {
+        showTab("m_sessionTab");
+        user.expectMessage("Can not find electrodes testing results. Continue?", QMessageBox::Yes);
+        press("m_startEriSessionPushButton");
+        ASSERT_EQ(screenName(), "SEriSessionWizardCentralWidget");
+        selectFile(screen(), "Line.erisch");
+        user.expectClick<SEnabledElectrodesDialog>();
+    }
+};
+
 // The first survey of a new operator: the template of the README, measured with the default settings (no
 // pause samples) and exported with the default options (chargeability asked for) to every format.
 TEST_F(ExportJourney, TheTourSessionWithDefaultSettingsGoesIntoEveryExportWithoutAMissingValue)
@@ -61,12 +73,7 @@ TEST_F(ExportJourney, TheTourSessionWithDefaultSettingsGoesIntoEveryExportWithou
     ASSERT_NO_FATAL_FAILURE(makeLineSchedule());
 
     connectInstrument();
-    showTab("m_sessionTab");
-    user.expectMessage("Can not find electrodes testing results. Continue?", QMessageBox::Yes);
-    press("m_startEriSessionPushButton");
-    ASSERT_EQ(screenName(), "SEriSessionWizardCentralWidget");
-    selectFile(screen(), "Line.erisch");
-    user.expectClick<SEnabledElectrodesDialog>();
+    ASSERT_NO_FATAL_FAILURE(chooseLineSchedule());
     user.expectClick<SSettingsDialog>();
     press("m_okPushButton");
     ASSERT_TRUE(reaches("SEriSessionCentralWidget"));
@@ -117,12 +124,7 @@ TEST_F(ExportJourney, AProjectOfALineMeasuredWithAndWithoutPauseSamplesGoesIntoE
 
     for (const auto& [pauseSamples, name] :
          {std::pair<const char*, const char*>{"20", "Twenty"}, {"0", "None"}}) {
-        showTab("m_sessionTab");
-        user.expectMessage("Can not find electrodes testing results. Continue?", QMessageBox::Yes);
-        press("m_startEriSessionPushButton");
-        ASSERT_EQ(screenName(), "SEriSessionWizardCentralWidget");
-        selectFile(screen(), "Line.erisch");
-        user.expectClick<SEnabledElectrodesDialog>();
+        ASSERT_NO_FATAL_FAILURE(chooseLineSchedule());
         const QString samples = pauseSamples;
         user.expect<SSettingsDialog>([samples](SSettingsDialog& dialog) {
             auto& combo = child<QComboBox>(dialog, "m_pauseSamplesComboBox");
