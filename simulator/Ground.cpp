@@ -62,8 +62,19 @@ double Ground::potential(double distance) const
     return m_topResistivity / (2 * pi) * sum;
 }
 
+double Ground::apparentResistivity(double a, double b, double m, double n) const
+{
+    const auto at = [this](double electrode, double source) {
+        return potential(std::abs(electrode - source));
+    };
+    const auto over = [](double electrode, double source) { return 1 / std::abs(electrode - source); };
+    // +1 mA at A and -1 mA at B; over a uniform ground the same sum of inverse distances gives 2 pi / K.
+    const double voltage = at(m, a) - at(m, b) - at(n, a) + at(n, b);
+    const double inverseFactor = over(m, a) - over(m, b) - over(n, a) + over(n, b);
+    return 2 * pi * voltage / inverseFactor;
+}
+
 double Ground::wennerResistivity(double spacing) const
 {
-    const double voltage = 2 * (potential(spacing) - potential(2 * spacing));
-    return 2 * pi * spacing * voltage;
+    return apparentResistivity(0, 3 * spacing, spacing, 2 * spacing);
 }

@@ -23,6 +23,11 @@ public:
     /// 1 mA into the ground, against an electrode at infinity.
     double potential(double distance) const;
 
+    /// In Ohm metres: the apparent resistivity that an array of four electrodes on one straight line shows,
+    /// each given by its position along the line (metres): the voltage between M and N for a current from A
+    /// to B, times the array's geometric factor. The electrodes must lie apart.
+    double apparentResistivity(double a, double b, double m, double n) const;
+
     /// The resistivity that a Wenner array of this spacing (metres) shows.
     double wennerResistivity(double spacing) const;
 

@@ -245,6 +245,17 @@ double SimulatedInstrument::transfer(const Electrode& a, const Electrode& b, con
     return potential(a, m) - potential(a, n) - potential(b, m) + potential(b, n);
 }
 
+bool SimulatedInstrument::isSounding(const EriTask& task, const ElectrodePair& mn) const
+{
+    return task.option() && isRemote(mn.first) && isRemote(mn.second);
+}
+
+double SimulatedInstrument::soundingTransfer() const
+{
+    // Where the hand-placed electrodes stand is never sent: read as a Wenner array of the line's spacing.
+    return m_options.ground.wennerResistivity(m_options.spacing) / (2 * pi * m_options.spacing);
+}
+
 double SimulatedInstrument::selfPotential(const Electrode& electrode) const
 {
     if (isRemote(electrode))
@@ -284,11 +295,9 @@ Answer SimulatedInstrument::answerEri(const EriTask& task)
     for (auto pair = task.cmn().cbegin(); pair != task.cmn().cend(); ++pair) {
         const ElectrodePair& mn = pair.value();
         Channel& channel = channels[pair.key()];
-        // A sounding's electrodes are not where the line puts them: read as a Wenner array would.
         channel.amplitude =
-            drive.current * (task.option() ? m_options.ground.wennerResistivity(m_options.spacing) /
-                                                 (2 * pi * m_options.spacing)
-                                           : transfer(ab.first, ab.second, mn.first, mn.second));
+            drive.current *
+            (isSounding(task, mn) ? soundingTransfer() : transfer(ab.first, ab.second, mn.first, mn.second));
         channel.offset = selfPotential(mn.first) - selfPotential(mn.second);
         channel.drift = selfPotentialDrift * (1 + 0.1 * pair.key());
     }

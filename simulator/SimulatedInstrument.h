@@ -119,6 +119,12 @@ private:
     double position(const Electrode& electrode) const;
     /// In millivolts per milliampere between M and N for a current from A to B.
     double transfer(const Electrode& a, const Electrode& b, const Electrode& m, const Electrode& n) const;
+    /// Whether the channel is a sounding's: its potential electrodes are set out by hand and wired to the
+    /// two remote outputs, so their place is not that of the line. A towed array, which shares the option
+    /// flag, names electrodes of the line and reads by their places like any other task.
+    bool isSounding(const EriTask& task, const ElectrodePair& mn) const;
+    /// In millivolts per milliampere: what every sounding's channel reads, whatever its AB/2 and MN/2.
+    double soundingTransfer() const;
     /// In millivolts.
     double selfPotential(const Electrode& electrode) const;
     // In milliseconds.

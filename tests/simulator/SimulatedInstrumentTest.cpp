@@ -6,11 +6,13 @@
 
 #include <gmock/gmock.h>
 
+#include <array>
 #include <functional>
 
 namespace {
 
 constexpr double spacing = 2;
+constexpr double pi = 3.14159265358979323846;
 
 SimulatorOptions exactOptions(const Ground& ground = Ground::uniform(120))
 {
@@ -188,28 +190,34 @@ TEST(SimulatedInstrument, ProgramsComputationGivesTheGroundsResistivityBack)
     }
 }
 
-TEST(SimulatedInstrument, ReadsASoundingAsAWennerArrayOfTheLinesSpacing)
+TEST(SimulatedInstrument, ReadsASoundingAsAWennerArrayOfTheLinesSpacingAndATowedArrayByItsElectrodes)
 {
-    // A sounding's electrodes are moved by hand: their numbers say nothing of where they are.
-    auto instrument = makeInstrument(exactOptions(Ground::twoLayers(50, 4, 500)));
-    EriTask near = eriTask(e(1), e(4), {{0, {e(2), e(3)}}});
-    near.setOption(true);
-    EriTask far = eriTask(e(1), e(64), {{0, {e(30), e(31)}}});
-    far.setOption(true);
-    const Answer nearAnswer = instrument->answer(near);
-    const auto& nearReport = as<EriReport>(nearAnswer);
-    const Computed computed = compute(nearReport, near, 0);
-    EXPECT_NEAR(computed.resistivity, Ground::twoLayers(50, 4, 500).wennerResistivity(spacing), 0.01);
-
-    const Answer farAnswer = instrument->answer(far);
-    const auto& farReport = as<EriReport>(farAnswer);
-    const auto amplitude = [](const EriReport& report) {
+    const Ground ground = Ground::twoLayers(50, 4, 500);
+    auto instrument = makeInstrument(exactOptions(ground));
+    const auto transfer = [&instrument](const EriTask& task, quint8 channel) {
+        const Answer answer = instrument->answer(task);
+        const auto& report = as<EriReport>(answer);
         return mean(driftCorrectedDifferences(report.pulseSamplesBeginningsTimeStamps(),
-                                              report.channelsInputVoltagePulseSamples()[0])) /
+                                              report.channelsInputVoltagePulseSamples()[channel])) /
                mean(driftCorrectedDifferences(report.pulseSamplesBeginningsTimeStamps(),
                                               report.outputCurrentPulseSamples()));
     };
-    EXPECT_NEAR(amplitude(farReport), amplitude(nearReport), 1e-6F);
+
+    // A sounding's task: the current between the first and the last electrode, the voltage between the
+    // two remote outputs, which carry the electrodes set out by hand.
+    EriTask sounding = eriTask(e(1), e(64), {{0, {e(0), e(65)}}});
+    sounding.setOption(true);
+    EXPECT_NEAR(transfer(sounding, 0), ground.wennerResistivity(spacing) / (2 * pi * spacing), 1e-5);
+
+    // A towed dipole-dipole shares the flag but names electrodes of the cable: 2 m dipoles, n = 1 and 3.
+    EriTask towed = eriTask(e(1), e(2), {{0, {e(3), e(4)}}, {2, {e(5), e(6)}}});
+    towed.setOption(true);
+    const Answer answer = instrument->answer(towed);
+    const auto& report = as<EriReport>(answer);
+    EXPECT_NEAR(compute(report, towed, 0).resistivity, ground.apparentResistivity(0, 2, 4, 6), 0.01);
+    EXPECT_NEAR(compute(report, towed, 2).resistivity, ground.apparentResistivity(0, 2, 8, 10), 0.01);
+    EXPECT_GT(compute(report, towed, 2).resistivity, compute(report, towed, 0).resistivity)
+        << "a longer dipole-dipole reaches further into the 500 Ohm m below";
 }
 
 TEST(SimulatedInstrument, TwoLayersShowTheTopAtShortSpacingsAndTheBottomFurtherDown)
@@ -226,6 +234,10 @@ TEST(SimulatedInstrument, TwoLayersShowTheTopAtShortSpacingsAndTheBottomFurtherD
     EXPECT_LT(wenner.last(), 500);
 
     EXPECT_NEAR(Ground::twoLayers(50, 4, 500).wennerResistivity(0.05), 50, 0.5);
+    // Any four electrodes on a uniform ground show its resistivity, in either order of A and B.
+    for (const auto& [a, b, m, n] :
+         {std::array<double, 4>{0, 2, 4, 6}, {2, 0, 4, 6}, {0, 30, 14, 16}, {-5, 0, 1, 8}, {10, 1, 3, 4}})
+        EXPECT_NEAR(Ground::uniform(80).apparentResistivity(a, b, m, n), 80, 1e-9) << a << b << m << n;
     EXPECT_NEAR(Ground::twoLayers(50, 0.01, 500).wennerResistivity(100), 500, 25);
     EXPECT_DOUBLE_EQ(Ground::uniform(80).wennerResistivity(3), 80);
 }

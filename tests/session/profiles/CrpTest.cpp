@@ -1,4 +1,6 @@
 #include "ProfilesFixtures.h"
+#include "compiler/Compile.h"
+#include "compiler/InstrumentCompiler.h"
 #include "core/Constants.h"
 #include "core/Paths.h"
 #include "core/SGps.h"
@@ -22,6 +24,7 @@
 #include "widgets/dialogs/MsgBox.h"
 
 #include <QCheckBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <qwt_plot.h>
@@ -110,6 +113,57 @@ TEST(SCrpWidget, MeasuresAlongTheLineBetweenFixes)
     const QList<QLineEdit*> cells = widget.findChildren<QLineEdit*>();
     EXPECT_EQ(cells[0]->text(), "0.0") << "A's offset in the output table";
     EXPECT_EQ(widget.findChild<SCrpPlotWidget*>()->columns().size(), units.size());
+}
+
+TEST(SCrpWidget, ReadsATowedArrayOfTheCablesSpacingAsTheGroundGivesIt)
+{
+    // A dipole-dipole of 2 m dipoles on three channels, over an instrument whose cable has that spacing.
+    const Ground ground = Ground::twoLayers(50, 4, 500);
+    SimulatorOptions options = SimulatedLink::fastOptions("Elvor");
+    options.spacing = 2;
+    options.ground = ground;
+    SimulatedLink link(options);
+    const QString schedule = filePath(dataRootDirectory, schedulesDirectory, "Tow", crpScheduleExtension);
+    QFile file(schedule);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("0.0 1  2.0 2\n"
+               "1   4.0 3   6.0 4\n"
+               "2   6.0 4   8.0 5\n"
+               "3   8.0 5  10.0 6\n");
+    file.close();
+    SCrpData data;
+    QString error;
+    ASSERT_EQ(Compile::compileCrp(schedule, *InstrumentCompiler::create("Elvor"), &error, &data),
+              CompileResult::Success)
+        << qPrintable(error);
+    SCrpDataInfo info = data.crpDataInfo();
+    info.setInstrumentName("Elvor");
+    info.setEriSettings(defaultSettings("Elvor"));
+    data.setCrpDataInfo(info);
+
+    SCrpWidget widget(data);
+    widget.show();
+    receive(fix(0, 0));
+    QSignalSpy results(&widget, &SCrpWidget::s_eriResult);
+    click(widget, "m_startPushButton");
+    ASSERT_TRUE(waitUntil([&] { return results.size() >= 2; }));
+    click(widget, "m_cancelPushButton");
+    ASSERT_TRUE(waitUntil([&] { return isIdle(widget); }));
+    receive(fix(1000, 1));
+    ASSERT_GE(widget.crpData().eriData().size(), 2);
+
+    const double expected[] = {ground.apparentResistivity(0, 2, 4, 6), ground.apparentResistivity(0, 2, 6, 8),
+                               ground.apparentResistivity(0, 2, 8, 10)};
+    for (const SEriDataUnit& unit : widget.crpData().eriData()) {
+        const auto& channels =
+            unit.outputEriDataUnit().calculatedOutputEriDataUnit().channelsCalculatedOutputEriDataSubUnits();
+        ASSERT_EQ(channels.keys(), (QList<quint8>{0, 1, 2}));
+        for (quint8 channel = 0; channel < 3; ++channel) {
+            EXPECT_GT(channels[channel].resistivity(), 0) << int(channel);
+            EXPECT_NEAR(channels[channel].resistivity(), expected[channel], 0.05 * expected[channel])
+                << int(channel);
+        }
+    }
 }
 
 TEST(SCrpWidget, AfterAFailureRetriesOrStopsWithTheErrorKept)
