@@ -11,8 +11,10 @@
 class QTextStream;
 
 // The project as text for outside inversion and spreadsheet programs. A writer writes the lines that are
-// active, enabled and inside the scope, in ascending key, ends every line with CR LF, and reads nothing but
-// the project; numbers never follow the user's locale. Write errors stay in the stream's device.
+// active, enabled and inside the scope (the inversion files only those whose resistivity was measured), in
+// ascending key, ends every line with CR LF, and reads nothing but the project; numbers never follow the
+// user's locale, and no value that was not measured is written as a number. Write errors stay in the
+// stream's device.
 
 void exportBert(const PData& data, QTextStream& out, bool chargeability, bool yPositions, bool threeD);
 void exportRes2dinv(const PData& data, QTextStream& out, const QString& title, bool chargeability,
@@ -57,8 +59,8 @@ struct ExportContent
     int unmeasured = 0;
     /// Measured lines left out because an electrode lies below the surface (RES2DINV, RES3DINV).
     int buried = 0;
-    /// The chargeability, or the IP curve, asked for but left out because some written lines lack it while
-    /// others have it.
+    /// The chargeability, or the IP curve, asked for but left out because some written lines lack it (the
+    /// whole curve, for the curve) while others have it.
     bool chargeabilityLeftOut = false;
     bool ipCurveLeftOut = false;
     /// The written lines that lack what was left out for that reason; disabling them writes it for the rest.
@@ -68,7 +70,7 @@ struct ExportContent
     bool ipSettingsDiffer = false;
 };
 
-/// `lxs` restricts a spreadsheet to the lines of a copy; the other formats write every exportable line.
+/// `lxs` restricts a spreadsheet to the lines of a copy; the other formats ignore it.
 /// KORALT, RES2DINV, RES3DINV and ERTLAB have no IP curve, whatever `ipCurve` says.
 ExportContent exportContent(const PData& data, ProjectFormat format, bool chargeability, bool ipCurve,
                             const QSet<quint32>* lxs = nullptr);
