@@ -913,6 +913,7 @@ TEST(ExportReaders, ALineWhoseResistivityWasNotMeasuredIsLeftOutOfEveryInversion
         line.setOutputCurrent(fault.outputCurrent);
         line.setResistivity(fault.resistivity);
         line.setOutputResistance(fault.outputResistance);
+        line.setNElectrodePosition({4, 0, 0}); // a position that no other line has
         line.setChargeability(std::isnan(fault.inputVoltage) ? nan : line.chargeability());
         line.setCoefficientOfVariation(fault.inputVoltage == FLT_MAX ? FLT_MAX
                                                                      : line.coefficientOfVariation());
@@ -927,6 +928,7 @@ TEST(ExportReaders, ALineWhoseResistivityWasNotMeasuredIsLeftOutOfEveryInversion
             EXPECT_EQ(read.dropped, 0) << at;
             EXPECT_EQ(read.data.size(), 2) << at;
             EXPECT_EQ(read.dataTokens.value(5), "ip") << at << ": the other lines keep theirs";
+            EXPECT_EQ(read.sensors.size(), 6) << at << ": no sensor that only the left-out line has";
         }
         files << text([&](QTextStream& out) { exportRes2dinv(data, out, "Line", true, false); });
         const GeneralArray twoD = readRes2dinv(files.last());
