@@ -1061,8 +1061,24 @@
         <translation>Líneas no escritas: %1. Este formato solo admite electrodos en la superficie, y cada una de estas líneas tiene uno enterrado.</translation>
     </message>
     <message>
-        <source>Lines without induced polarization: %1. This format cannot hold a value that was not measured, so the file was written without chargeability and IP curve and keeps every resistivity. Disable these lines and export again to write them for the rest.</source>
-        <translation>Líneas sin polarización inducida: %1. Este formato no admite valores no medidos, así que el archivo se escribió sin cargabilidad ni curva PI y conserva todas las resistividades. Deshabilite estas líneas y exporte de nuevo para escribirlas para las demás.</translation>
+        <source>Lines not written: %1. Their resistivity was not measured, and this format cannot hold a value that was not measured.</source>
+        <translation>Líneas no escritas: %1. Su resistividad no se midió, y este formato no admite valores no medidos.</translation>
+    </message>
+    <message>
+        <source>Lines without chargeability or a whole IP curve: %1. This format cannot hold a value that was not measured, so the file was written without chargeability and IP curve and keeps every resistivity. Disable these lines and export again to write them for the rest.</source>
+        <translation>Líneas sin cargabilidad o sin la curva PI completa: %1. Este formato no admite valores no medidos, así que el archivo se escribió sin cargabilidad ni curva PI y conserva todas las resistividades. Deshabilite estas líneas y exporte de nuevo para escribirlas para las demás.</translation>
+    </message>
+    <message>
+        <source>Lines without chargeability: %1. This format cannot hold a value that was not measured, so the file was written without chargeability and keeps every resistivity. Disable these lines and export again to write it for the rest.</source>
+        <translation>Líneas sin cargabilidad: %1. Este formato no admite valores no medidos, así que el archivo se escribió sin cargabilidad y conserva todas las resistividades. Deshabilite estas líneas y exporte de nuevo para escribirla para las demás.</translation>
+    </message>
+    <message>
+        <source>Lines without a whole IP curve: %1. This format cannot hold a value that was not measured, so the file was written without IP curve and keeps every resistivity. Disable these lines and export again to write it for the rest.</source>
+        <translation>Líneas sin la curva PI completa: %1. Este formato no admite valores no medidos, así que el archivo se escribió sin curva PI y conserva todas las resistividades. Deshabilite estas líneas y exporte de nuevo para escribirla para las demás.</translation>
+    </message>
+    <message>
+        <source>The file was written without IP curve: the lines that have one were measured with different sample rates, pause delays or numbers of pause samples, so their curves do not share columns. Switch off the groups of the other settings and export again to write it.</source>
+        <translation>El archivo se escribió sin curva PI: las líneas que la tienen se midieron con distintas frecuencias de muestreo, retardos de pausa o números de muestras de pausa, así que sus curvas no comparten columnas. Desactive los grupos de los otros ajustes y exporte de nuevo para escribirla.</translation>
     </message>
 </context>
 <context>

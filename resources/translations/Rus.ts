@@ -1061,8 +1061,24 @@
         <translation>Не записано измерений: %1. Этот формат принимает только электроды на поверхности, а в каждом из этих измерений есть заглублённый электрод.</translation>
     </message>
     <message>
-        <source>Lines without induced polarization: %1. This format cannot hold a value that was not measured, so the file was written without chargeability and IP curve and keeps every resistivity. Disable these lines and export again to write them for the rest.</source>
-        <translation>Измерений без вызванной поляризации: %1. Этот формат не допускает неизмеренных значений, поэтому файл записан без поляризуемости и кривой ВП, но со всеми сопротивлениями. Отключите эти измерения и экспортируйте снова, чтобы записать их для остальных.</translation>
+        <source>Lines not written: %1. Their resistivity was not measured, and this format cannot hold a value that was not measured.</source>
+        <translation>Не записано измерений: %1. Их сопротивление не измерено, а этот формат не допускает неизмеренных значений.</translation>
+    </message>
+    <message>
+        <source>Lines without chargeability or a whole IP curve: %1. This format cannot hold a value that was not measured, so the file was written without chargeability and IP curve and keeps every resistivity. Disable these lines and export again to write them for the rest.</source>
+        <translation>Измерений без поляризуемости или полной кривой ВП: %1. Этот формат не допускает неизмеренных значений, поэтому файл записан без поляризуемости и кривой ВП, но со всеми сопротивлениями. Отключите эти измерения и экспортируйте снова, чтобы записать их для остальных.</translation>
+    </message>
+    <message>
+        <source>Lines without chargeability: %1. This format cannot hold a value that was not measured, so the file was written without chargeability and keeps every resistivity. Disable these lines and export again to write it for the rest.</source>
+        <translation>Измерений без поляризуемости: %1. Этот формат не допускает неизмеренных значений, поэтому файл записан без поляризуемости, но со всеми сопротивлениями. Отключите эти измерения и экспортируйте снова, чтобы записать её для остальных.</translation>
+    </message>
+    <message>
+        <source>Lines without a whole IP curve: %1. This format cannot hold a value that was not measured, so the file was written without IP curve and keeps every resistivity. Disable these lines and export again to write it for the rest.</source>
+        <translation>Измерений без полной кривой ВП: %1. Этот формат не допускает неизмеренных значений, поэтому файл записан без кривой ВП, но со всеми сопротивлениями. Отключите эти измерения и экспортируйте снова, чтобы записать её для остальных.</translation>
+    </message>
+    <message>
+        <source>The file was written without IP curve: the lines that have one were measured with different sample rates, pause delays or numbers of pause samples, so their curves do not share columns. Switch off the groups of the other settings and export again to write it.</source>
+        <translation>Файл записан без кривой ВП: измерения, у которых она есть, сделаны с разными частотой дискретизации, задержкой паузы или числом отсчётов паузы, и их кривые не укладываются в общие столбцы. Выключите группы с другими параметрами и экспортируйте снова, чтобы записать её.</translation>
     </message>
 </context>
 <context>

@@ -86,7 +86,8 @@ TEST_F(ExportJourney, TheTourSessionWithDefaultSettingsGoesIntoEveryExportWithou
     PMainWindow& processing = *qobject_cast<PMainWindowCentralWidget*>(&screen())->mainWindow();
     ASSERT_FALSE(processing.data().lxLines().isEmpty());
     ASSERT_TRUE(POptions::instance()->chargeability()) << "the default";
-    EXPECT_EQ(buriedLineCount(processing.data()), 0) << "the tour's line lies on the surface";
+    EXPECT_EQ(exportContent(processing.data(), ProjectFormat::Res2dinv, true, false).buried, 0)
+        << "the tour's line lies on the surface";
     // The currents that the README's tour gives at the default output voltage, to a tenth of a milliampere.
     QVector<float> currents;
     for (const PLine& line : processing.data().lxLines()) {
@@ -169,21 +170,29 @@ TEST_F(ExportJourney, AProjectOfALineMeasuredWithAndWithoutPauseSamplesGoesIntoE
     ASSERT_EQ(withChargeability * 2, data.lxLines().size()) << "one of two sessions with pause samples";
     ASSERT_TRUE(POptions::instance()->chargeability()) << "the default";
     const int lines = int(data.lxLines().size());
-    const QString note =
-        QString("Lines without induced polarization: %1. This format cannot hold a value that "
-                "was not measured, so the file was written without chargeability and IP curve "
-                "and keeps every resistivity. Disable these lines and export again to write "
-                "them for the rest.")
+    // The message names what each file left out: the chargeability, and with it asked for the IP curve too
+    // in the files that have one; the spreadsheet keeps both, with empty cells.
+    const QString chargeabilityNote =
+        QString("Lines without chargeability: %1. This format cannot hold a value that was not measured, so "
+                "the file was written without chargeability and keeps every resistivity. Disable these lines "
+                "and export again to write it for the rest.")
+            .arg(lines / 2);
+    const QString bothNote =
+        QString("Lines without chargeability or a whole IP curve: %1. This format cannot hold a value that "
+                "was not measured, so the file was written without chargeability and IP curve and keeps "
+                "every resistivity. Disable these lines and export again to write them for the rest.")
             .arg(lines / 2);
 
     for (bool ipCurve : {false, true}) {
         POptions::instance()->setIpCurve(ipCurve);
         for (const auto& [action, file] : exportEntries) {
             const QString name = QString(ipCurve ? "ip-" : "") + file;
+            const bool curveFormat =
+                QByteArray(action) == "m_prosysAction" || QByteArray(action) == "m_zondres2dAction";
             user.expectSave(name.section('.', 0, 0));
             user.expectMessage("File saved");
             if (QByteArray(action) != "m_excelAction")
-                user.expectMessage(note);
+                user.expectMessage(ipCurve && curveFormat ? bothNote : chargeabilityNote);
             processing.findChild<QAction*>(action)->trigger();
             EXPECT_TRUE(user.isDone()) << action;
             const QByteArray content = fileContent("exports/" + name);
@@ -193,6 +202,19 @@ TEST_F(ExportJourney, AProjectOfALineMeasuredWithAndWithoutPauseSamplesGoesIntoE
                     << action << (ipCurve ? " with the IP curve: " : ": ") << mark;
         }
     }
+    // With the IP curve asked for, the spreadsheet holds the curve of each line measured with pause samples.
+    const QList<QByteArray> ipRows = fileContent("exports/ip-x.csv").split('\n');
+    const QList<QByteArray> ipCaptions = ipRows.value(0).split(',');
+    const int firstIp =
+        int(std::find_if(ipCaptions.cbegin(), ipCaptions.cend(),
+                         [](const QByteArray& caption) { return caption.startsWith("IP@"); }) -
+            ipCaptions.cbegin());
+    ASSERT_EQ(ipCaptions.size() - firstIp, 20) << "a column for each pause sample";
+    int withCurve = 0;
+    for (const QByteArray& row : ipRows.mid(1, lines))
+        withCurve += int(!row.split(',').value(firstIp).isEmpty());
+    EXPECT_EQ(withCurve, lines / 2);
+
     // The spreadsheet keeps the chargeability, with an empty cell where it was not measured.
     const QList<QByteArray> rows = fileContent("exports/x.csv").split('\n');
     const int ch = int(rows.value(0).split(',').indexOf("CH [mV/V]"));

@@ -86,11 +86,14 @@ private:
 
 void exportBert(const PData& data, QTextStream& out, bool chargeability, bool yPositions, bool threeD)
 {
-    chargeability = chargeability && everyWrittenLine(data, isExportable, hasChargeability);
+    const ExportContent content = exportContent(data, ProjectFormat::Koralt, chargeability, false);
+    chargeability = content.chargeability;
+    // Only the positions of the lines written are listed, so that the list has no position that no row names.
     PositionList list;
     QVector<BertRecord> records;
-    for (const PLine& line : data.lxLines()) {
-        if (!isExportable(line))
+    for (auto entry = data.lxLines().cbegin(); entry != data.lxLines().cend(); ++entry) {
+        const PLine& line = entry.value();
+        if (!content.written(entry.key(), line))
             continue;
         int numbers[4];
         const QVector3D* electrodes[] = {&line.aElectrodePosition(), &line.bElectrodePosition(),

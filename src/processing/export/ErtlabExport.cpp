@@ -14,7 +14,7 @@ constexpr const char* declarations[] = {
     "#data_id_col= 1",      "#data_a_cable_col= 2", "#data_a_elec_col= 3",
     "#data_b_cable_col= 4", "#data_b_elec_col= 5",  "#data_m_cable_col= 6",
     "#data_m_elec_col= 7",  "#data_n_cable_col= 8", "#data_n_elec_col= 9",
-    "#data_res_col= 10",    "#data_i_curr_col= 11", "#data_std_res_col= 12",
+    "#data_res_col= 10",    "#data_i_curr_col= 11",
 };
 
 constexpr const char* closingDeclarations[] = {
@@ -46,17 +46,26 @@ int electrodeId(quint8 electrode)
 
 void exportErtlab(const PData& data, QTextStream& out, bool chargeability)
 {
-    chargeability = chargeability && everyWrittenLine(data, isExportable, hasChargeability);
+    const ExportContent content = exportContent(data, ProjectFormat::Ertlab, chargeability, false);
+    chargeability = content.chargeability;
+    // The program takes no empty field either: a deviation that some written line lacks is declared absent.
+    const bool deviation = noWrittenLineLacks(
+        data, content, [](const PLine& line) { return isMeasured(line.coefficientOfVariation()); });
     for (const char* declaration : declarations)
         out << declaration << lineEnd;
-    out << (chargeability ? "#data_ip_wind_col= 13" : "#data_ip_wind_col= -1") << lineEnd;
+    out << (deviation ? "#data_std_res_col= 12" : "#data_std_res_col= -1") << lineEnd;
+    if (chargeability)
+        out << (deviation ? "#data_ip_wind_col= 13" : "#data_ip_wind_col= 12") << lineEnd;
+    else
+        out << "#data_ip_wind_col= -1" << lineEnd;
     for (const char* declaration : closingDeclarations)
         out << declaration << lineEnd;
 
     // Numbers only: a number used on one hub lists that number on every hub of the arrangement.
     QMap<quint8, QSet<quint8>> used;
-    for (const PLine& line : data.lxLines()) {
-        if (isExportable(line))
+    for (auto entry = data.lxLines().cbegin(); entry != data.lxLines().cend(); ++entry) {
+        const PLine& line = entry.value();
+        if (content.written(entry.key(), line))
             used[line.arrangement()] +=
                 {line.aElectrode(), line.bElectrode(), line.mElectrode(), line.nElectrode()};
     }
@@ -83,16 +92,18 @@ void exportErtlab(const PData& data, QTextStream& out, bool chargeability)
 
     out << "#data_start" << lineEnd;
     int row = 0;
-    for (const PLine& line : data.lxLines()) {
-        if (!isExportable(line))
+    for (auto entry = data.lxLines().cbegin(); entry != data.lxLines().cend(); ++entry) {
+        const PLine& line = entry.value();
+        if (!content.written(entry.key(), line))
             continue;
         const quint8 ax = line.arrangement();
         out << ++row << ' ' << cableNumber(ax, line.aHub()) << ' ' << electrodeId(line.aElectrode()) << ' '
             << cableNumber(ax, line.bHub()) << ' ' << electrodeId(line.bElectrode()) << ' '
             << cableNumber(ax, line.mHub()) << ' ' << electrodeId(line.mElectrode()) << ' '
             << cableNumber(ax, line.nHub()) << ' ' << electrodeId(line.nElectrode()) << ' '
-            << general(double(resistance(line))) << ' ' << general(double(line.outputCurrent())) << ' '
-            << general(double(line.coefficientOfVariation())) << ' ';
+            << general(double(resistance(line))) << ' ' << general(double(line.outputCurrent())) << ' ';
+        if (deviation)
+            out << general(double(line.coefficientOfVariation())) << ' ';
         if (chargeability)
             out << general(double(line.chargeability()));
         out << lineEnd;

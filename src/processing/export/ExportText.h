@@ -2,10 +2,12 @@
 
 #include "core/NoValue.h"
 #include "processing/data/PData.h"
+#include "processing/export/ProjectExports.h"
 
 #include <QString>
 #include <QTextStream>
 
+#include <cmath>
 #include <functional>
 
 // Number texts and common line tests of the project exports.
@@ -29,16 +31,36 @@ inline bool isExportable(const PLine& line)
     return line.isActive() && line.isEnabled() && line.isInside();
 }
 
+/// Whether a value can be written as a number: neither NaN nor the no-value mark, which say that it was not
+/// measured, nor an infinity, which a division by a current of 0 gives.
+inline bool isMeasured(float value)
+{
+    return !isNoValue(value) && std::isfinite(value);
+}
+
 /// mV / mA, without a test of the current.
 inline float resistance(const PLine& line)
 {
     return line.inputVoltage() / line.outputCurrent();
 }
 
+/// Whether the line's resistivity, and the resistance that the inversion files write for it, were measured.
+inline bool hasResistivity(const PLine& line)
+{
+    return isMeasured(line.resistivity()) && isMeasured(line.inputVoltage()) &&
+           isMeasured(line.outputCurrent()) && isMeasured(resistance(line));
+}
+
 /// Also false for NaN, a chargeability computed from no pause block at all: the table leaves both empty.
 inline bool hasChargeability(const PLine& line)
 {
-    return !isNoValue(line.chargeability());
+    return isMeasured(line.chargeability());
+}
+
+inline bool isSurfaceLine(const PLine& line)
+{
+    return isOnSurface(line.aElectrodePosition()) && isOnSurface(line.bElectrodePosition()) &&
+           isOnSurface(line.mElectrodePosition()) && isOnSurface(line.nElectrodePosition());
 }
 
 /// Whether the line's stacked pause holds at least one sample; measured without pause samples, it holds none.
@@ -48,45 +70,37 @@ bool hasIpCurve(const PData& data, const PLine& line);
 /// that every IP window of those samples has a mean.
 bool hasFullIpCurve(const PData& data, const PLine& line, quint16 samples);
 
-/// Whether the file holds lines and every one of them passes `test`. A file that cannot hold a missing value
-/// leaves out a quantity that one of its lines lacks, as if its option were off: a "nan" makes the outside
-/// programs drop or refuse the row, resistivity and all.
-bool everyWrittenLine(const PData& data, const std::function<bool(const PLine& line)>& written,
+/// `hasFullIpCurve` as the format needs it to write the line's windows.
+bool hasFullCurveFor(const PData& data, ProjectFormat format, const PLine& line, quint16 samples);
+
+/// Whether the file holds lines and every one of them passes `test`.
+bool everyWrittenLine(const PData& data, const ExportContent& content,
                       const std::function<bool(const PLine& line)>& test);
 
-/// A spreadsheet cell: empty for a value that was not measured, so that a sheet never holds the no-value
-/// mark or "nan" where nothing was measured.
+/// Whether no line of the file fails `test`; also true for a file without lines.
+bool noWrittenLineLacks(const PData& data, const ExportContent& content,
+                        const std::function<bool(const PLine& line)>& test);
+
+/// A spreadsheet cell: empty for a value that was not measured or cannot be a number, so that a sheet never
+/// holds the no-value mark, "nan" or "inf" where nothing was measured.
 inline QString cell(float value, int decimals)
 {
-    return valueText(value, decimals);
+    return isMeasured(value) ? fixed(double(value), decimals) : QString();
 }
 
 /// A spreadsheet cell in general notation, empty for a value that was not measured.
 inline QString generalCell(float value)
 {
-    return isNoValue(value) ? QString() : general(double(value));
+    return isMeasured(value) ? general(double(value)) : QString();
 }
 
-/// A stored name as one field of a row: a comma would start another field, and a line break or any other
-/// control character would cut the row or hide in it, so each of them becomes a period or a blank.
+/// A stored name as one field of a row: a comma would start another field, a double quote would open a
+/// quoted field that swallows the rows after it, and a line break or any other control character would cut
+/// the row or hide in it, so each of them becomes a period, a single quote or a blank.
 QString nameField(QString name);
 
 /// In ms: 1000/60 as a float, or 20.
 float samplePeriod(const SEriSettings& settings);
-
-/// The IP settings when the caller asks for IP columns and the lines agree on them.
-struct IpColumns
-{
-    bool present = false;
-    SEriSettings settings;
-    float period = 0;
-    quint16 pauseSamples = 1; ///< 0 is taken as 1.
-};
-IpColumns ipColumns(const PData& data, bool ipCurve);
-/// The IP columns of a file that cannot hold a missing value: present only when, besides, every line that
-/// the file holds has its full decay curve.
-IpColumns fullIpColumns(const PData& data, bool ipCurve,
-                        const std::function<bool(const PLine& line)>& written);
 
 /// The mean of the line's decay curve over a window; nan where the curve has no such sample.
 float windowValue(const PData& data, const PLine& line, const QVector<quint16>& window);

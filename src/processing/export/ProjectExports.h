@@ -6,11 +6,15 @@
 #include <QSet>
 #include <QVector>
 
+#include <functional>
+
 class QTextStream;
 
 // The project as text for outside inversion and spreadsheet programs. A writer writes the lines that are
-// active, enabled and inside the scope, in ascending key, ends every line with CR LF, and reads nothing but
-// the project; numbers never follow the user's locale. Write errors stay in the stream's device.
+// active, enabled and inside the scope (the inversion files only those whose resistivity was measured), in
+// ascending key, ends every line with CR LF, and reads nothing but the project; numbers never follow the
+// user's locale, and no value that was not measured is written as a number. Write errors stay in the
+// stream's device.
 
 void exportBert(const PData& data, QTextStream& out, bool chargeability, bool yPositions, bool threeD);
 void exportRes2dinv(const PData& data, QTextStream& out, const QString& title, bool chargeability,
@@ -26,14 +30,50 @@ void exportExcel(const PData& data, QTextStream& out, bool ipCurve, const QSet<q
 /// spreadsheet program reads a CSV in the system's 8-bit code page and garbles translated captions.
 void exportExcelFile(const PData& data, QTextStream& out, bool ipCurve);
 
-/// The exportable lines with an electrode below the surface, which RES2DINV and RES3DINV cannot take.
-int buriedLineCount(const PData& data);
+/// The formats of the project exports, each with the rule by which its writer chooses what goes into its
+/// file.
+enum class ProjectFormat { Koralt, Res2dinv, Res3dinv, Zondres2d, Ertlab, Prosys, Excel };
 
-/// The lines of a file (the surface lines only, for RES2DINV and RES3DINV) that lack the chargeability or the
-/// IP curve asked for. A file that cannot hold a missing value is written without such a quantity, so that it
-/// keeps every resistivity; disabling these lines writes it for the rest. 0 when no line of the file has it
-/// either, as there is then no rest to write it for.
-int linesWithoutIp(const PData& data, bool surfaceLinesOnly, bool chargeability, bool ipCurve);
+/// The IP curve columns of a file, with the settings their times are computed from.
+struct IpColumns
+{
+    bool present = false;
+    SEriSettings settings;
+    float period = 0;         ///< ms
+    quint16 pauseSamples = 1; ///< 0 is taken as 1.
+};
+
+/// What a file holds of a project, decided once by the rule of its format: the writer writes by it, and the
+/// message after saving tells from it what was left out, so that the two never disagree.
+///
+/// The inversion files cannot hold a value that was not measured: they leave out a line whose resistivity was
+/// not measured, and a quantity asked for (chargeability, IP curve) that some of their lines lack, so that
+/// every resistivity stays. The spreadsheet leaves such a value empty and keeps every line.
+struct ExportContent
+{
+    /// Whether the line under the key gets a row.
+    std::function<bool(quint32 lx, const PLine& line)> written;
+    bool chargeability = false; ///< the chargeability column is written
+    IpColumns ip;
+    /// Exportable lines left out because their resistivity was not measured (the inversion files).
+    int unmeasured = 0;
+    /// Measured lines left out because an electrode lies below the surface (RES2DINV, RES3DINV).
+    int buried = 0;
+    /// The chargeability, or the IP curve, asked for but left out because some written lines lack it (the
+    /// whole curve, for the curve) while others have it.
+    bool chargeabilityLeftOut = false;
+    bool ipCurveLeftOut = false;
+    /// The written lines that lack what was left out for that reason; disabling them writes it for the rest.
+    int linesLacking = 0;
+    /// The IP curve asked for but left out because the lines that have one were measured with other sample
+    /// rates, pause delays or pause sample counts.
+    bool ipSettingsDiffer = false;
+};
+
+/// `lxs` restricts a spreadsheet to the lines of a copy; the other formats ignore it.
+/// KORALT, RES2DINV, RES3DINV and ERTLAB have no IP curve, whatever `ipCurve` says.
+ExportContent exportContent(const PData& data, ProjectFormat format, bool chargeability, bool ipCurve,
+                            const QSet<quint32>* lxs = nullptr);
 
 // What the writers share.
 
@@ -49,9 +89,10 @@ bool isOnSurface(const QVector3D& position);
 /// 16777216 for a coordinate of a remote electrode.
 float remoteCoordinate(float value);
 
-/// The distinct horizontal coordinates of the surface lines' electrodes that are not remote, and the smallest
-/// spacing above a millimetre between them. A direction with fewer than two such coordinates takes the
-/// spacing of the other, so that a single line gets square cells; with neither, both are 0.
+/// The distinct horizontal coordinates of the electrodes that are not remote, over the lines that RES2DINV
+/// and RES3DINV write, and the smallest spacing above a millimetre between them. A direction with fewer than
+/// two such coordinates takes the spacing of the other, so that a single line gets square cells; with
+/// neither, both are 0.
 void surfaceGrid(const PData& data, quint16& nx, quint16& ny, float& dx, float& dy, int& count);
 /// hub << 8 | (ax + 1): each hub of each arrangement is a cable of its own.
 quint16 cableNumber(quint8 ax, quint8 hub);

@@ -9,12 +9,6 @@ namespace {
 constexpr float remoteDistance = 99999;
 constexpr float smallestSpacing = 0.001F;
 
-bool isSurfaceLine(const PLine& line)
-{
-    return isOnSurface(line.aElectrodePosition()) && isOnSurface(line.bElectrodePosition()) &&
-           isOnSurface(line.mElectrodePosition()) && isOnSurface(line.nElectrodePosition());
-}
-
 bool isFar(float coordinate)
 {
     return std::fabs(coordinate) >= remoteDistance;
@@ -96,33 +90,7 @@ void writeGeneralArrayEnd(QTextStream& out)
     out << "0" << lineEnd << "0" << lineEnd << "0" << lineEnd << "0" << lineEnd;
 }
 
-bool isSurfaceExportable(const PLine& line)
-{
-    return isExportable(line) && isSurfaceLine(line);
-}
-
 } // namespace
-
-int buriedLineCount(const PData& data)
-{
-    int count = 0;
-    for (const PLine& line : data.lxLines())
-        count += int(isExportable(line) && !isSurfaceLine(line));
-    return count;
-}
-
-int linesWithoutIp(const PData& data, bool surfaceLinesOnly, bool chargeability, bool ipCurve)
-{
-    int written = 0;
-    int lacking = 0;
-    for (const PLine& line : data.lxLines()) {
-        if (!isExportable(line) || (surfaceLinesOnly && !isSurfaceLine(line)))
-            continue;
-        ++written;
-        lacking += int((chargeability && !hasChargeability(line)) || (ipCurve && !hasIpCurve(data, line)));
-    }
-    return lacking < written ? lacking : 0;
-}
 
 void surfaceGrid(const PData& data, quint16& nx, quint16& ny, float& dx, float& dy, int& count)
 {
@@ -133,8 +101,11 @@ void surfaceGrid(const PData& data, quint16& nx, quint16& ny, float& dx, float& 
     count = 0;
     QSet<float> xs;
     QSet<float> ys;
-    for (const PLine& line : data.lxLines()) {
-        if (!isExportable(line) || !isSurfaceLine(line))
+    // Both general arrays write the same lines, so either rule gives the grid.
+    const ExportContent content = exportContent(data, ProjectFormat::Res3dinv, false, false);
+    for (auto entry = data.lxLines().cbegin(); entry != data.lxLines().cend(); ++entry) {
+        const PLine& line = entry.value();
+        if (!content.written(entry.key(), line))
             continue;
         ++count;
         for (const QVector3D* position : {&line.aElectrodePosition(), &line.bElectrodePosition(),
@@ -164,7 +135,8 @@ void exportRes2dinv(const PData& data, QTextStream& out, const QString& title, b
     float dy = 0;
     int count = 0;
     surfaceGrid(data, nx, ny, dx, dy, count);
-    chargeability = chargeability && everyWrittenLine(data, isSurfaceExportable, hasChargeability);
+    const ExportContent content = exportContent(data, ProjectFormat::Res2dinv, chargeability, false);
+    chargeability = content.chargeability;
 
     out << title << lineEnd << fixed(double(yPositions ? dy : dx), 3) << lineEnd << "11" << lineEnd << "0"
         << lineEnd << "Type of measurement (0=app. resistivity,1=resistance)" << lineEnd << "1" << lineEnd
@@ -174,8 +146,9 @@ void exportRes2dinv(const PData& data, QTextStream& out, const QString& title, b
     else
         out << "0" << lineEnd;
 
-    for (const PLine& line : data.lxLines()) {
-        if (!isExportable(line) || !isSurfaceLine(line))
+    for (auto entry = data.lxLines().cbegin(); entry != data.lxLines().cend(); ++entry) {
+        const PLine& line = entry.value();
+        if (!content.written(entry.key(), line))
             continue;
         const bool sideways = !allFarInOther(line, yPositions);
         const auto remote = [yPositions, sideways](const QVector3D& position) {
@@ -199,7 +172,8 @@ void exportRes3dinv(const PData& data, QTextStream& out, const QString& title, b
     float dy = 0;
     int count = 0;
     surfaceGrid(data, nx, ny, dx, dy, count);
-    chargeability = chargeability && everyWrittenLine(data, isSurfaceExportable, hasChargeability);
+    const ExportContent content = exportContent(data, ProjectFormat::Res3dinv, chargeability, false);
+    chargeability = content.chargeability;
 
     out << title << lineEnd << nx << lineEnd << ny << lineEnd << fixed(double(dx), 3) << lineEnd
         << fixed(double(dy), 3) << lineEnd << "11" << lineEnd << "0" << lineEnd
@@ -209,8 +183,9 @@ void exportRes3dinv(const PData& data, QTextStream& out, const QString& title, b
         out << "IP present" << lineEnd << "Chargeability" << lineEnd << "mV/V" << lineEnd << "100, 100"
             << lineEnd;
 
-    for (const PLine& line : data.lxLines()) {
-        if (!isExportable(line) || !isSurfaceLine(line))
+    for (auto entry = data.lxLines().cbegin(); entry != data.lxLines().cend(); ++entry) {
+        const PLine& line = entry.value();
+        if (!content.written(entry.key(), line))
             continue;
         const auto remote = [](const QVector3D& position) {
             return isFar(position.x()) || isFar(position.y());

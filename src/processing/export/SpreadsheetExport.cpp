@@ -40,13 +40,25 @@ QString excelField(const PLine& line, int id)
 
 void exportProsys(const PData& data, QTextStream& out, bool chargeability, bool ipCurve, int ipWindowCount)
 {
-    chargeability = chargeability && everyWrittenLine(data, isExportable, hasChargeability);
-    const IpColumns ip = fullIpColumns(data, ipCurve, isExportable);
+    const ExportContent content = exportContent(data, ProjectFormat::Prosys, chargeability, ipCurve);
+    chargeability = content.chargeability;
+    const IpColumns& ip = content.ip;
+    // The program takes no empty field: a transmitter value or deviation that some written line lacks is
+    // left out as a column, as the chargeability is.
+    const auto column = [&data, &content](float (PLine::*value)() const) {
+        return noWrittenLineLacks(data, content,
+                                  [value](const PLine& line) { return isMeasured((line.*value)()); });
+    };
+    const bool voltage = column(&PLine::outputVoltage);
+    const bool power = column(&PLine::outputPower);
+    const bool outputResistance = column(&PLine::outputResistance);
+    const bool deviation = column(&PLine::coefficientOfVariation);
     QList<QVector<quint16>> windows;
     out << "#";
     for (int column = 1; column <= 12; ++column)
         out << ",Spa." << column;
-    out << ",In,Vab,Pab,Rab,Channel,Vp,Rho" << (chargeability ? ",M" : "") << ",Dev.,Date,Name";
+    out << ",In" << (voltage ? ",Vab" : "") << (power ? ",Pab" : "") << (outputResistance ? ",Rab" : "")
+        << ",Channel,Vp,Rho" << (chargeability ? ",M" : "") << (deviation ? ",Dev." : "") << ",Date,Name";
     if (ip.present) {
         windows = ipWindows(ip.pauseSamples, quint16(ipWindowCount));
         out << ",Time,Mdly";
@@ -60,7 +72,7 @@ void exportProsys(const PData& data, QTextStream& out, bool chargeability, bool 
     int row = 0;
     for (auto entry = data.lxLines().cbegin(); entry != data.lxLines().cend(); ++entry) {
         const PLine& line = entry.value();
-        if (!isExportable(line))
+        if (!content.written(entry.key(), line))
             continue;
         const QVector3D* positions[] = {&line.aElectrodePosition(), &line.bElectrodePosition(),
                                         &line.mElectrodePosition(), &line.nElectrodePosition()};
@@ -71,14 +83,20 @@ void exportProsys(const PData& data, QTextStream& out, bool chargeability, bool 
             out << ',' << fixed(double(remoteCoordinate(position->y())), 3);
         for (const QVector3D* position : positions)
             out << ',' << fixed(double(position->z()), 3);
-        out << ',' << fixed(double(line.outputCurrent()), 3) << ',' << fixed(double(line.outputVoltage()), 0)
-            << ',' << fixed(double(line.outputPower()), 0) << ','
-            << fixed(double(line.outputResistance() / 1000), 3) << ',' << line.receiverChannel() << ','
-            << fixed(double(line.inputVoltage()), 3) << ',' << fixed(double(line.resistivity()), 3);
+        out << ',' << fixed(double(line.outputCurrent()), 3);
+        if (voltage)
+            out << ',' << fixed(double(line.outputVoltage()), 0);
+        if (power)
+            out << ',' << fixed(double(line.outputPower()), 0);
+        if (outputResistance)
+            out << ',' << fixed(double(line.outputResistance() / 1000), 3);
+        out << ',' << line.receiverChannel() << ',' << fixed(double(line.inputVoltage()), 3) << ','
+            << fixed(double(line.resistivity()), 3);
         if (chargeability)
             out << ',' << fixed(double(line.chargeability()), 3);
-        out << ',' << fixed(double(line.coefficientOfVariation()), 3) << ','
-            << timeStampText(line.timeStamp()) << ',' << nameField(groupName(data, entry.key()));
+        if (deviation)
+            out << ',' << fixed(double(line.coefficientOfVariation()), 3);
+        out << ',' << timeStampText(line.timeStamp()) << ',' << nameField(groupName(data, entry.key()));
         if (ip.present) {
             const SEriSettings& settings = ip.settings;
             out << ','
@@ -95,20 +113,9 @@ void exportProsys(const PData& data, QTextStream& out, bool chargeability, bool 
 
 void exportExcel(const PData& data, QTextStream& out, bool ipCurve, const QSet<quint32>* lxs)
 {
-    const auto isWritten = [lxs](quint32 lx, const PLine& line) {
-        return isExportable(line) && (!lxs || lxs->contains(lx));
-    };
-    // Whether a quantity is written is judged over the written lines; the common IP settings over all
-    // exportable ones.
-    bool chargeability = false;
-    bool curve = false;
-    for (auto entry = data.lxLines().cbegin(); entry != data.lxLines().cend(); ++entry) {
-        if (isWritten(entry.key(), entry.value())) {
-            chargeability = chargeability || hasChargeability(entry.value());
-            curve = curve || hasIpCurve(data, entry.value());
-        }
-    }
-    const IpColumns ip = ipColumns(data, ipCurve && curve);
+    const ExportContent content = exportContent(data, ProjectFormat::Excel, false, ipCurve, lxs);
+    const bool chargeability = content.chargeability;
+    const IpColumns& ip = content.ip;
     QList<int> ids;
     for (int id = PHeaders::Timestamp; id <= PHeaders::CoefficientOfVariation; ++id) {
         if (id != PHeaders::Chargeability || chargeability)
@@ -129,7 +136,7 @@ void exportExcel(const PData& data, QTextStream& out, bool ipCurve, const QSet<q
 
     for (auto entry = data.lxLines().cbegin(); entry != data.lxLines().cend(); ++entry) {
         const PLine& line = entry.value();
-        if (!isWritten(entry.key(), line))
+        if (!content.written(entry.key(), line))
             continue;
         for (int id : qAsConst(ids))
             out << (id == PHeaders::Timestamp ? "" : ",") << excelField(line, id);

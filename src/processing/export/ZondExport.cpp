@@ -12,8 +12,9 @@ constexpr float remoteDistance = 99999;
 void exportZondres2d(const PData& data, QTextStream& out, bool chargeability, bool ipCurve, int ipWindowCount,
                      bool yPositions)
 {
-    chargeability = chargeability && everyWrittenLine(data, isExportable, hasChargeability);
-    const IpColumns ip = fullIpColumns(data, ipCurve, isExportable);
+    const ExportContent content = exportContent(data, ProjectFormat::Zondres2d, chargeability, ipCurve);
+    chargeability = content.chargeability;
+    const IpColumns& ip = content.ip;
     QList<QVector<quint16>> windows;
     if (ip.present) {
         windows = ipWindows(ip.pauseSamples, quint16(ipWindowCount));
@@ -30,8 +31,9 @@ void exportZondres2d(const PData& data, QTextStream& out, bool chargeability, bo
         out << " ipi" << k;
     out << lineEnd;
 
-    for (const PLine& line : data.lxLines()) {
-        if (!isExportable(line))
+    for (auto entry = data.lxLines().cbegin(); entry != data.lxLines().cend(); ++entry) {
+        const PLine& line = entry.value();
+        if (!content.written(entry.key(), line))
             continue;
         const QVector3D* positions[] = {&line.aElectrodePosition(), &line.bElectrodePosition(),
                                         &line.mElectrodePosition(), &line.nElectrodePosition()};

@@ -417,7 +417,7 @@ bool PMainWindow::writeProject(const QString& path)
     return true;
 }
 
-void PMainWindow::exportProject(const QString& extension, const Export& write, const ExportLeftOut& leftOut)
+void PMainWindow::exportProject(const QString& extension, const Export& write, ProjectFormat format)
 {
     const std::optional<SaveTarget> target = SaveFlow::askTarget(exportsDirectory, {}, extension);
     if (!target)
@@ -427,20 +427,43 @@ void PMainWindow::exportProject(const QString& extension, const Export& write, c
     });
     if (!saved)
         return;
+    // The same decision that the writer took, so that the note tells what the file really lacks.
+    const POptions* options = POptions::instance();
+    const ExportContent content = exportContent(data(), format, options->chargeability(), options->ipCurve());
     QStringList notes;
-    const int buried = leftOut.surfaceLinesOnly ? buriedLineCount(data()) : 0;
-    if (buried > 0) {
+    if (content.unmeasured > 0) {
+        notes
+            << tr("Lines not written: %1. Their resistivity was not measured, and this format cannot hold a "
+                  "value that was not measured.")
+                   .arg(content.unmeasured);
+    }
+    if (content.buried > 0) {
         notes << tr("Lines not written: %1. This format takes electrodes on the surface only, and each of "
                     "these lines has one below it.")
-                     .arg(buried);
+                     .arg(content.buried);
     }
-    const int withoutIp =
-        linesWithoutIp(data(), leftOut.surfaceLinesOnly, leftOut.chargeability, leftOut.ipCurve);
-    if (withoutIp > 0) {
-        notes << tr("Lines without induced polarization: %1. This format cannot hold a value that was not "
-                    "measured, so the file was written without chargeability and IP curve and keeps every "
-                    "resistivity. Disable these lines and export again to write them for the rest.")
-                     .arg(withoutIp);
+    if (content.chargeabilityLeftOut && content.ipCurveLeftOut) {
+        notes
+            << tr("Lines without chargeability or a whole IP curve: %1. This format cannot hold a value that "
+                  "was not measured, so the file was written without chargeability and IP curve and keeps "
+                  "every resistivity. Disable these lines and export again to write them for the rest.")
+                   .arg(content.linesLacking);
+    } else if (content.chargeabilityLeftOut) {
+        notes << tr("Lines without chargeability: %1. This format cannot hold a value that was not measured, "
+                    "so the file was written without chargeability and keeps every resistivity. Disable "
+                    "these lines and export again to write it for the rest.")
+                     .arg(content.linesLacking);
+    } else if (content.ipCurveLeftOut) {
+        notes << tr("Lines without a whole IP curve: %1. This format cannot hold a value that was not "
+                    "measured, so the file was written without IP curve and keeps every resistivity. Disable "
+                    "these lines and export again to write it for the rest.")
+                     .arg(content.linesLacking);
+    }
+    if (content.ipSettingsDiffer) {
+        notes << tr(
+            "The file was written without IP curve: the lines that have one were measured with "
+            "different sample rates, pause delays or numbers of pause samples, so their curves do not "
+            "share columns. Switch off the groups of the other settings and export again to write it.");
     }
     if (!notes.isEmpty())
         showMessage(notes.join(QStringLiteral("\n\n")));
@@ -450,72 +473,64 @@ void PMainWindow::connectExports()
 {
     // The options are read when the file is written, so a change in the options dialog counts at once.
     auto options = [] { return POptions::instance(); };
-    // What each format leaves out of the file, as the options stand when it is written.
-    auto chargeabilityOnly = [options](bool surfaceLinesOnly) {
-        return ExportLeftOut{surfaceLinesOnly, options()->chargeability(), false};
-    };
-    auto withIpCurve = [options] {
-        return ExportLeftOut{false, options()->chargeability(), options()->ipCurve()};
-    };
-    auto koralt = [this, options, chargeabilityOnly](bool threeD) {
+    auto koralt = [this, options](bool threeD) {
         exportProject(
             bertExtension,
             [this, options, threeD](QTextStream& out, const QString&) {
                 exportBert(data(), out, options()->chargeability(), options()->yPositions(), threeD);
             },
-            chargeabilityOnly(false));
+            ProjectFormat::Koralt);
     };
     connect(m_koralt2dAction, &QAction::triggered, this, [koralt] { koralt(false); });
     connect(m_koralt3dAction, &QAction::triggered, this, [koralt] { koralt(true); });
-    connect(m_ertlabAction, &QAction::triggered, this, [this, options, chargeabilityOnly] {
+    connect(m_ertlabAction, &QAction::triggered, this, [this, options] {
         exportProject(
             dataExtension,
             [this, options](QTextStream& out, const QString&) {
                 exportErtlab(data(), out, options()->chargeability());
             },
-            chargeabilityOnly(false));
+            ProjectFormat::Ertlab);
     });
-    // A spreadsheet leaves a value that was not measured empty, so it keeps every quantity.
     connect(m_excelAction, &QAction::triggered, this, [this, options] {
         exportProject(
             csvExtension,
             [this, options](QTextStream& out, const QString&) {
                 exportExcelFile(data(), out, options()->ipCurve());
             },
-            ExportLeftOut{});
+            ProjectFormat::Excel);
     });
-    connect(m_prosysAction, &QAction::triggered, this, [this, options, withIpCurve] {
+    connect(m_prosysAction, &QAction::triggered, this, [this, options] {
         exportProject(
             csvExtension,
             [this, options](QTextStream& out, const QString&) {
                 exportProsys(data(), out, options()->chargeability(), options()->ipCurve(),
                              options()->ipWindows());
             },
-            withIpCurve());
+            ProjectFormat::Prosys);
     });
-    connect(m_res2dinvAction, &QAction::triggered, this, [this, options, chargeabilityOnly] {
+    connect(m_res2dinvAction, &QAction::triggered, this, [this, options] {
         exportProject(
             datExtension,
             [this, options](QTextStream& out, const QString& title) {
                 exportRes2dinv(data(), out, title, options()->chargeability(), options()->yPositions());
             },
-            chargeabilityOnly(true));
+            ProjectFormat::Res2dinv);
     });
-    connect(m_res3dinvAction, &QAction::triggered, this, [this, options, chargeabilityOnly] {
+    connect(m_res3dinvAction, &QAction::triggered, this, [this, options] {
         exportProject(
             datExtension,
             [this, options](QTextStream& out, const QString& title) {
                 exportRes3dinv(data(), out, title, options()->chargeability());
             },
-            chargeabilityOnly(true));
+            ProjectFormat::Res3dinv);
     });
-    connect(m_zondres2dAction, &QAction::triggered, this, [this, options, withIpCurve] {
+    connect(m_zondres2dAction, &QAction::triggered, this, [this, options] {
         exportProject(
             z2dExtension,
             [this, options](QTextStream& out, const QString&) {
                 exportZondres2d(data(), out, options()->chargeability(), options()->ipCurve(),
                                 options()->ipWindows(), options()->yPositions());
             },
-            withIpCurve());
+            ProjectFormat::Zondres2d);
     });
 }

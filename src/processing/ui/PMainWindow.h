@@ -8,6 +8,8 @@
 #include <functional>
 #include <memory>
 
+enum class ProjectFormat;
+
 class PColorsViewWidget;
 class PFilterDialog;
 class PGroupsViewWidget;
@@ -52,15 +54,6 @@ protected:
 
 private:
     using Export = std::function<void(QTextStream& out, const QString& title)>;
-    /// What a format leaves out of its file: the lines below the surface (RES2DINV, RES3DINV), and the
-    /// chargeability and IP curve asked for when some of its lines lack them.
-    struct ExportLeftOut
-    {
-        bool surfaceLinesOnly = false;
-        bool chargeability = false;
-        bool ipCurve = false;
-    };
-
     void setModified(bool modified);
     void connectView(PViewWidget* view);
     /// Now when the view is on the screen, else when it comes back.
@@ -90,7 +83,7 @@ private:
     bool writeProject(const QString& path);
     /// `surfaceLinesOnly` for a format that cannot take a buried electrode: the operator is told how many
     /// lines stayed out, so that "File saved" does not pass a partial file off as whole.
-    void exportProject(const QString& extension, const Export& write, const ExportLeftOut& leftOut);
+    void exportProject(const QString& extension, const Export& write, ProjectFormat format);
     void connectExports();
 
     QString m_filePath;

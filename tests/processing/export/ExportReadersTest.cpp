@@ -5,6 +5,7 @@
 #include "core/storage/Streams.h"
 #include "processing/data/PData.h"
 #include "processing/data/PHeaders.h"
+#include "processing/export/ExportText.h"
 #include "processing/export/ProjectExports.h"
 #include "support/Bytes.h"
 
@@ -19,6 +20,7 @@
 #include <cfloat>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <optional>
 
 namespace {
@@ -496,11 +498,17 @@ ErtlabData readErtlab(const QString& text)
         QMap<QString, double> datum;
         for (const char* name : {"data_id_col", "data_a_cable_col", "data_a_elec_col", "data_b_cable_col",
                                  "data_b_elec_col", "data_m_cable_col", "data_m_elec_col", "data_n_cable_col",
-                                 "data_n_elec_col", "data_res_col", "data_i_curr_col", "data_std_res_col"}) {
+                                 "data_n_elec_col", "data_res_col", "data_i_curr_col"}) {
             const auto value = field(name);
             if (!value)
                 return refused<ErtlabData>(QString("datum %1: %2").arg(line, name));
             datum.insert(name, *value);
+        }
+        if (columns.value("data_std_res_col", -1) != -1) {
+            const auto deviation = field("data_std_res_col");
+            if (!deviation)
+                return refused<ErtlabData>("deviation of " + line);
+            datum.insert("data_std_res_col", *deviation);
         }
         for (const char* electrode : {"a", "b", "m", "n"}) {
             const QPair<int, int> key(int(datum.value(QString("data_%1_cable_col").arg(electrode))),
@@ -782,4 +790,230 @@ TEST(ExportReaders, AGroupNameWithLineBreaksAndTabsStaysInItsField)
         readSpreadsheet(fileBytes([&](QTextStream& out) { exportExcelFile(data, out, true); }));
     ASSERT_EQ(sheet.error, "");
     EXPECT_EQ(sheet.rows.size(), 3);
+}
+
+namespace {
+
+/// A comma-separated file as RFC 4180 gives it: records end with CR LF, fields are separated by commas, and
+/// a field that begins with a double quote is escaped: it runs to the next double quote that is not doubled,
+/// and may hold commas and line breaks. A double quote anywhere else, or text after an escaped field's
+/// closing quote, is refused.
+struct Records
+{
+    QString error;
+    QList<QStringList> records;
+};
+
+Records rfc4180Records(const QString& text)
+{
+    Records result;
+    QStringList record;
+    QString field;
+    int i = 0;
+    const auto at = [&text](int k) { return k < text.size() ? text.at(k) : QChar(); };
+    while (i < text.size()) {
+        if (at(i) == '"') {
+            for (++i;; ++i) {
+                if (i >= text.size())
+                    return refused<Records>("an escaped field that does not end");
+                if (at(i) == '"' && at(i + 1) == '"') {
+                    field += '"';
+                    ++i;
+                } else if (at(i) == '"') {
+                    ++i;
+                    break;
+                } else {
+                    field += at(i);
+                }
+            }
+        } else {
+            for (; i < text.size() && at(i) != ',' && at(i) != '\r'; ++i) {
+                if (at(i) == '"' || at(i) == '\n')
+                    return refused<Records>(
+                        QString("a bare %1 in record %2").arg(at(i)).arg(result.records.size() + 1));
+                field += at(i);
+            }
+        }
+        if (at(i) == ',') {
+            record << field;
+            field.clear();
+            ++i;
+        } else if (at(i) == '\r' && at(i + 1) == '\n') {
+            record << field;
+            field.clear();
+            result.records << record;
+            record.clear();
+            i += 2;
+        } else if (i < text.size()) {
+            return refused<Records>(
+                QString("text after a field in record %1").arg(result.records.size() + 1));
+        }
+    }
+    if (!record.isEmpty() || !field.isEmpty()) {
+        record << field;
+        result.records << record;
+    }
+    return result;
+}
+
+} // namespace
+
+TEST(ExportReaders, ADoubleQuoteInAGroupNameOpensNoFieldThatSwallowsTheRowsAfterIt)
+{
+    PData data = project(Ip::All);
+    data.setGxGroupsNamesActives({{0, {QString("\"North"), true}}, {1, {QString("Bore\"hole\""), true}}});
+    const Records prosys =
+        rfc4180Records(text([&](QTextStream& out) { exportProsys(data, out, true, true, 2); }));
+    ASSERT_EQ(prosys.error, "");
+    ASSERT_EQ(prosys.records.size(), 4) << "the header and a row per line";
+    const QStringList& header = prosys.records.at(0);
+    const int name = int(header.indexOf("Name"));
+    ASSERT_GE(name, 0);
+    for (const QStringList& row : prosys.records)
+        EXPECT_EQ(row.size(), header.size()) << row.join(',').toStdString();
+    EXPECT_EQ(prosys.records.at(1).value(name), "'North");
+    EXPECT_EQ(prosys.records.at(2).value(name), "'North");
+    EXPECT_EQ(prosys.records.at(3).value(name), "Bore'hole'");
+
+    const QByteArray sheetBytes = fileBytes([&](QTextStream& out) { exportExcelFile(data, out, true); });
+    const Records sheet = rfc4180Records(QString::fromUtf8(sheetBytes.mid(3)));
+    ASSERT_EQ(sheet.error, "");
+    ASSERT_EQ(sheet.records.size(), 4);
+    for (const QStringList& row : sheet.records)
+        EXPECT_EQ(row.size(), sheet.records.at(0).size()) << row.join(',').toStdString();
+    EXPECT_EQ(nameField("\"a\", \"b\""), "'a'. 'b'");
+}
+
+// A faulty receiver or cable gives a line whose resistivity was not measured or cannot be worked out. The
+// inversion files leave it out, counts and electrode lists included, and keep what the other lines have; the
+// spreadsheet keeps its row with empty cells.
+TEST(ExportReaders, ALineWhoseResistivityWasNotMeasuredIsLeftOutOfEveryInversionFile)
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    const struct
+    {
+        const char* fault;
+        float inputVoltage;
+        float outputCurrent;
+        float resistivity;
+        float outputResistance;
+    } faults[] = {
+        {"a channel missing from the reply", FLT_MAX, 50, FLT_MAX, 960},
+        {"too few pulses for a mean", nan, 50, nan, 960},
+        {"no current", -5, 0, -inf, inf},
+        {"no current, as the mark", -5, 0, FLT_MAX, FLT_MAX},
+    };
+    for (const auto& fault : faults) {
+        // The pole-dipole line, the only one with the remote electrode 9, is the damaged one.
+        PData data = project(Ip::All);
+        PData::Lines lines = data.lxLines();
+        PLine& line = lines[lx(0, 2)];
+        line.setInputVoltage(fault.inputVoltage);
+        line.setOutputCurrent(fault.outputCurrent);
+        line.setResistivity(fault.resistivity);
+        line.setOutputResistance(fault.outputResistance);
+        line.setNElectrodePosition({4, 0, 0}); // a position that no other line has
+        line.setChargeability(std::isnan(fault.inputVoltage) ? nan : line.chargeability());
+        line.setCoefficientOfVariation(fault.inputVoltage == FLT_MAX ? FLT_MAX
+                                                                     : line.coefficientOfVariation());
+        data.setLxLines(lines);
+        const std::string at = fault.fault;
+
+        QStringList files;
+        for (bool threeD : {false, true}) {
+            files << text([&](QTextStream& out) { exportBert(data, out, true, false, threeD); });
+            const UnifiedData read = readUnified(files.last());
+            EXPECT_EQ(read.error, "") << at;
+            EXPECT_EQ(read.dropped, 0) << at;
+            EXPECT_EQ(read.data.size(), 2) << at;
+            EXPECT_EQ(read.dataTokens.value(5), "ip") << at << ": the other lines keep theirs";
+            EXPECT_EQ(read.sensors.size(), 6) << at << ": no sensor that only the left-out line has";
+        }
+        files << text([&](QTextStream& out) { exportRes2dinv(data, out, "Line", true, false); });
+        const GeneralArray twoD = readRes2dinv(files.last());
+        files << text([&](QTextStream& out) { exportRes3dinv(data, out, "Line", true); });
+        const GeneralArray threeD = readRes3dinv(files.last());
+        for (const GeneralArray* read : {&twoD, &threeD}) {
+            EXPECT_EQ(read->error, "") << at;
+            EXPECT_EQ(read->data.size(), 1) << at << ": the buried line is left out too";
+            EXPECT_TRUE(read->ip) << at;
+        }
+        files << text([&](QTextStream& out) { exportZondres2d(data, out, true, true, 2, false); });
+        const Table zond = readZondres2d(files.last());
+        EXPECT_EQ(zond.error, "") << at;
+        EXPECT_EQ(zond.rows.size(), 2) << at;
+        EXPECT_TRUE(zond.columns.contains("Eta_a") && zond.columns.contains("ipi1")) << at;
+        files << text([&](QTextStream& out) { exportErtlab(data, out, true); });
+        const ErtlabData ertlab = readErtlab(files.last());
+        EXPECT_EQ(ertlab.error, "") << at;
+        EXPECT_EQ(ertlab.data.size(), 2) << at;
+        EXPECT_FALSE(ertlab.electrodes.contains({1, 9})) << at << ": only the left-out line used it";
+        EXPECT_EQ(ertlab.electrodes.size(), 6) << at;
+        EXPECT_TRUE(ertlab.ip) << at;
+        files << text([&](QTextStream& out) { exportProsys(data, out, true, true, 2); });
+        const Table prosys = readProsys(files.last());
+        EXPECT_EQ(prosys.error, "") << at;
+        EXPECT_EQ(prosys.rows.size(), 2) << at;
+        EXPECT_TRUE(prosys.columns.contains("M") && prosys.columns.contains("M1")) << at;
+        EXPECT_EQ(prosys.rows.value(1).value("Name"), "Borehole") << at;
+
+        const QByteArray sheetBytes = fileBytes([&](QTextStream& out) { exportExcelFile(data, out, true); });
+        files << QString::fromUtf8(sheetBytes);
+        const Table sheet = readSpreadsheet(sheetBytes);
+        EXPECT_EQ(sheet.error, "") << at;
+        ASSERT_EQ(sheet.rows.size(), 3) << at << ": the spreadsheet keeps the row";
+        EXPECT_EQ(sheet.rows.at(1).value("RE [Ohm*m]"), "") << at;
+        EXPECT_EQ(sheet.rows.at(1).value("NE"), "4") << at;
+
+        for (const QString& file : qAsConst(files)) {
+            for (const char* bad : {"nan", "inf", "3.40282", "340282"})
+                EXPECT_FALSE(file.contains(bad, Qt::CaseInsensitive)) << at << ": " << bad;
+        }
+        const std::pair<ProjectFormat, int> counted[] = {
+            {ProjectFormat::Koralt, 1},    {ProjectFormat::Res2dinv, 1}, {ProjectFormat::Res3dinv, 1},
+            {ProjectFormat::Zondres2d, 1}, {ProjectFormat::Ertlab, 1},   {ProjectFormat::Prosys, 1},
+            {ProjectFormat::Excel, 0}};
+        for (const auto& [format, unmeasured] : counted) {
+            const ExportContent content = exportContent(data, format, true, true);
+            EXPECT_EQ(content.unmeasured, unmeasured) << at << ", format " << int(format);
+            EXPECT_EQ(content.buried,
+                      format == ProjectFormat::Res2dinv || format == ProjectFormat::Res3dinv ? 1 : 0)
+                << at << ": the damaged line is not counted twice";
+            EXPECT_FALSE(content.chargeabilityLeftOut || content.ipCurveLeftOut) << at;
+        }
+    }
+}
+
+// ERTLAB and PROSYS II take no empty field either: a deviation or transmitter value that a written line lacks
+// leaves its column out, and the line keeps its resistivity.
+TEST(ExportReaders, AValueBesideTheResistivityThatALineLacksLeavesItsColumnOut)
+{
+    PData data = project(Ip::All);
+    PData::Lines lines = data.lxLines();
+    lines[lx(0, 2)].setCoefficientOfVariation(FLT_MAX);
+    lines[lx(0, 2)].setOutputPower(std::numeric_limits<float>::quiet_NaN());
+    data.setLxLines(lines);
+
+    const QString ertlabText = text([&](QTextStream& out) { exportErtlab(data, out, true); });
+    EXPECT_TRUE(ertlabText.contains("#data_std_res_col= -1\r\n#data_ip_wind_col= 12\r\n"));
+    const ErtlabData ertlab = readErtlab(ertlabText);
+    EXPECT_EQ(ertlab.error, "");
+    ASSERT_EQ(ertlab.data.size(), 3);
+    EXPECT_EQ(ertlab.data.at(1).value("data_res_col"), -0.1);
+    EXPECT_EQ(ertlab.data.at(2).value("ip"), 7);
+    EXPECT_FALSE(ertlab.data.at(0).contains("data_std_res_col"));
+
+    const QString prosysText = text([&](QTextStream& out) { exportProsys(data, out, true, true, 2); });
+    const Table prosys = readProsys(prosysText);
+    EXPECT_EQ(prosys.error, "");
+    EXPECT_FALSE(prosys.columns.contains("Dev.") || prosys.columns.contains("Pab"));
+    EXPECT_TRUE(prosys.columns.contains("Vab") && prosys.columns.contains("Rab") &&
+                prosys.columns.contains("M"));
+    ASSERT_EQ(prosys.rows.size(), 3);
+    EXPECT_EQ(number(prosys.rows.at(1).value("Rho")), 2);
+    for (const QString& file : {ertlabText, prosysText}) {
+        EXPECT_FALSE(file.contains("nan", Qt::CaseInsensitive));
+        EXPECT_FALSE(file.contains("3402823"));
+    }
 }

@@ -396,6 +396,12 @@ PData withoutIp(float chargeability = FLT_MAX)
     return data;
 }
 
+/// How many lines the message after saving counts as lacking what the format left out.
+int lacking(const PData& data, ProjectFormat format, bool chargeability, bool ipCurve)
+{
+    return exportContent(data, format, chargeability, ipCurve).linesLacking;
+}
+
 /// Every writer with chargeability and the IP curve asked for (`on`) or not.
 QList<std::pair<const char*, std::function<QString(const PData&, bool on)>>> writers()
 {
@@ -458,8 +464,8 @@ TEST(ProjectExports, AQuantityThatNoWrittenLineHasIsLeftOutAsIfItsOptionWereOff)
                  }).contains("Eta_a"));
     EXPECT_FALSE(
         written([&](QTextStream& out) { exportProsys(buried, out, true, true, 2); }).contains(",M,"));
-    EXPECT_EQ(linesWithoutIp(buried, true, true, false), 0) << "no surface line has one";
-    EXPECT_EQ(linesWithoutIp(buried, false, true, false), 3);
+    EXPECT_EQ(lacking(buried, ProjectFormat::Res2dinv, true, false), 0) << "no surface line has one";
+    EXPECT_EQ(lacking(buried, ProjectFormat::Koralt, true, false), 3);
     // A copy is judged by the lines copied.
     const QSet<quint32> copied = {lx(0, 1)};
     EXPECT_FALSE(written([&](QTextStream& out) { exportExcel(buried, out, false, &copied); }).contains("CH"));
@@ -502,13 +508,13 @@ TEST(ProjectExports, AQuantityThatSomeWrittenLinesLackIsLeftOutOfTheInversionFil
         EXPECT_EQ(row.mid(ch + 2), (QStringList{"", "", "", ""})) << "no decay curve";
         EXPECT_EQ(sheet.at(2).split(',').mid(ch, 3), (QStringList{"3.000", "2.000", "2.000"}));
 
-        EXPECT_EQ(linesWithoutIp(data, false, true, false), 1) << mark;
-        EXPECT_EQ(linesWithoutIp(data, true, true, false), 1) << "a surface line";
-        EXPECT_EQ(linesWithoutIp(data, false, false, true), 1) << "no IP curve";
-        EXPECT_EQ(linesWithoutIp(data, false, false, false), 0) << "nothing asked for";
+        EXPECT_EQ(lacking(data, ProjectFormat::Koralt, true, false), 1) << mark;
+        EXPECT_EQ(lacking(data, ProjectFormat::Res2dinv, true, false), 1) << "a surface line";
+        EXPECT_EQ(lacking(data, ProjectFormat::Prosys, false, true), 1) << "no IP curve";
+        EXPECT_EQ(lacking(data, ProjectFormat::Prosys, false, false), 0) << "nothing asked for";
     }
-    EXPECT_EQ(linesWithoutIp(fixture(), false, true, true), 0) << "every line has both";
-    EXPECT_EQ(linesWithoutIp(withoutIp(), false, true, true), 0) << "no line has either";
+    EXPECT_EQ(lacking(fixture(), ProjectFormat::Prosys, true, true), 0) << "every line has both";
+    EXPECT_EQ(lacking(withoutIp(), ProjectFormat::Prosys, true, true), 0) << "no line has either";
 
     // A decay curve shorter than the pause samples has no value in its last window.
     PData shortCurve = fixture();
@@ -549,6 +555,9 @@ TEST(ProjectExports, KoraltWritesHeightsWithTheSurfaceAtZero)
 
 TEST(ProjectExports, TheGeneralArraysCountTheLinesTheyCannotTake)
 {
+    const auto buriedLineCount = [](const PData& data) {
+        return exportContent(data, ProjectFormat::Res2dinv, false, false).buried;
+    };
     PData data = fixture();
     EXPECT_EQ(buriedLineCount(data), 1);
     PData::Lines lines = data.lxLines();
@@ -589,4 +598,166 @@ TEST(ProjectExports, TheSpreadsheetFileBeginsWithTheByteOrderMarkAndEveryRowFill
     for (const auto& [format, write] : writers()) {
         EXPECT_FALSE(write(fixture(), true).startsWith(QChar(QChar::ByteOrderMark))) << format;
     }
+}
+
+namespace {
+
+/// Every format with the marks by which its file shows the chargeability and the IP curve columns.
+struct FormatColumns
+{
+    const char* name;
+    ProjectFormat format;
+    std::function<QString(const PData&)> write;
+    const char* chargeability;
+    const char* curve; ///< nullptr for a format without IP curve
+};
+
+QList<FormatColumns> formatColumns()
+{
+    const auto of = [](auto write) {
+        return [write](const PData& d) { return written([&](QTextStream& out) { write(d, out); }); };
+    };
+    return {
+        {"KORALT", ProjectFormat::Koralt,
+         of([](const PData& d, QTextStream& out) { exportBert(d, out, true, false, false); }),
+         "# a b m n R ip", nullptr},
+        {"RES2DINV", ProjectFormat::Res2dinv,
+         of([](const PData& d, QTextStream& out) { exportRes2dinv(d, out, "L", true, false); }),
+         "Chargeability", nullptr},
+        {"RES3DINV", ProjectFormat::Res3dinv,
+         of([](const PData& d, QTextStream& out) { exportRes3dinv(d, out, "L", true); }), "Chargeability",
+         nullptr},
+        {"ZONDRES2D", ProjectFormat::Zondres2d,
+         of([](const PData& d, QTextStream& out) { exportZondres2d(d, out, true, true, 2, false); }), "Eta_a",
+         "ipi1"},
+        {"ERTLAB", ProjectFormat::Ertlab,
+         of([](const PData& d, QTextStream& out) { exportErtlab(d, out, true); }), "#data_ip_wind_col= 13",
+         nullptr},
+        {"PROSYS II", ProjectFormat::Prosys,
+         of([](const PData& d, QTextStream& out) { exportProsys(d, out, true, true, 2); }), ",M,", ",M1"},
+        {"EXCEL", ProjectFormat::Excel,
+         of([](const PData& d, QTextStream& out) { exportExcel(d, out, true, nullptr); }), ",CH [mV/V],",
+         ",IP@20msec [mV]"},
+    };
+}
+
+} // namespace
+
+// The message after saving reads the same decision as the writer: it counts the lines that lack what the
+// file left out, and names only that.
+TEST(ProjectExports, TheMessageAfterSavingCountsWhatTheWriterLeftOut)
+{
+    struct Case
+    {
+        const char* line;
+        QVector<float> curve;
+        float chargeability;
+        // What each format leaves out for the line: KORALT, RES2DINV, RES3DINV, ZONDRES2D, ERTLAB, PROSYS II,
+        // EXCEL; 'c' chargeability, 'i' the IP curve, 'b' both, '-' nothing.
+        const char* leftOut;
+    };
+    const Case cases[] = {
+        {"a short curve", {2, 1}, 3, "---i-i-"},
+        {"no curve at all", {}, 3, "---i-i-"},
+        {"no chargeability", {2, 1, 0.5F, 0.25F}, FLT_MAX, "cccccc-"},
+        {"neither", {}, std::numeric_limits<float>::quiet_NaN(), "cccbcb-"},
+    };
+    const QList<FormatColumns> formats = formatColumns();
+    for (const Case& c : cases) {
+        // The pole-dipole line, on the surface, is the one that lacks it.
+        PData data = fixture();
+        PData::Lines lines = data.lxLines();
+        lines[lx(0, 2)].setChargeability(c.chargeability);
+        data.setLxLines(lines);
+        PData::Signals signalMap = data.sxInputVoltageSignals();
+        signalMap[2] = decaySignal(c.curve);
+        data.setSxInputVoltageSignals(signalMap);
+
+        for (int f = 0; f < formats.size(); ++f) {
+            const FormatColumns& format = formats.at(f);
+            const char what = c.leftOut[f];
+            const ExportContent content = exportContent(data, format.format, true, true);
+            const bool chargeability = what == 'c' || what == 'b';
+            const bool curve = what == 'i' || what == 'b';
+            EXPECT_EQ(content.chargeabilityLeftOut, chargeability) << c.line << ", " << format.name;
+            EXPECT_EQ(content.ipCurveLeftOut, curve) << c.line << ", " << format.name;
+            EXPECT_EQ(content.linesLacking, what == '-' ? 0 : 1) << c.line << ", " << format.name;
+            EXPECT_FALSE(content.ipSettingsDiffer) << c.line << ", " << format.name;
+            // And the file is as the message says.
+            const QString text = format.write(data);
+            EXPECT_EQ(text.contains(format.chargeability), !chargeability) << c.line << ", " << format.name;
+            if (format.curve) {
+                EXPECT_EQ(text.contains(format.curve), !curve) << c.line << ", " << format.name;
+            }
+        }
+    }
+
+    // Curves measured with other settings cannot share columns, in the spreadsheet neither: the message says
+    // so, whichever lines have them.
+    PData data = fixture();
+    PData::Arrangements arrangements = data.axArrangements();
+    SEriSettings other = arrangements[0].eriSettings();
+    other.setPauseDelay(30);
+    arrangements[1].setEriSettings(other);
+    data.setAxArrangements(arrangements);
+    PData::Lines lines = data.lxLines();
+    lines[lx(1, 5)].setArrangement(1);
+    data.setLxLines(lines);
+    for (const FormatColumns& format : formats) {
+        const ExportContent content = exportContent(data, format.format, true, true);
+        EXPECT_EQ(content.ipSettingsDiffer, format.curve != nullptr) << format.name;
+        EXPECT_FALSE(content.ipCurveLeftOut) << format.name;
+        if (format.curve) {
+            EXPECT_FALSE(format.write(data).contains(format.curve)) << format.name;
+        }
+    }
+}
+
+// The spreadsheet takes the curve of every line that has one, with empty cells for the others, when the
+// lines measured with pause samples agree in their settings; those measured without do not count.
+TEST(ProjectExports, TheSpreadsheetKeepsTheCurvesOfALineMeasuredWithAndWithoutPauseSamples)
+{
+    PData data = fixture();
+    PData::Arrangements arrangements = data.axArrangements();
+    SEriSettings none = arrangements[0].eriSettings();
+    none.setPauseSamples(0);
+    arrangements[1].setEriSettings(none);
+    data.setAxArrangements(arrangements);
+    PData::Lines lines = data.lxLines();
+    lines[lx(0, 2)].setArrangement(1);
+    lines[lx(0, 2)].setChargeability(FLT_MAX);
+    data.setLxLines(lines);
+    PData::Signals signalMap = data.sxInputVoltageSignals();
+    signalMap[2] = decaySignal({});
+    data.setSxInputVoltageSignals(signalMap);
+
+    const QStringList sheet =
+        written([&](QTextStream& out) { exportExcel(data, out, true, nullptr); }).split("\r\n");
+    ASSERT_EQ(sheet.size(), 6);
+    const QStringList columns = sheet.at(0).split(',');
+    EXPECT_EQ(columns.mid(columns.size() - 4),
+              (QStringList{"IP@20msec [mV]", "IP@40msec [mV]", "IP@60msec [mV]", "IP@80msec [mV]"}));
+    EXPECT_EQ(sheet.at(1).split(',').mid(columns.size() - 4),
+              (QStringList{"4.000", "3.000", "2.000", "1.000"}));
+    EXPECT_EQ(sheet.at(2).split(',').mid(columns.size() - 4), (QStringList{"", "", "", ""}));
+    const ExportContent content = exportContent(data, ProjectFormat::Excel, true, true);
+    EXPECT_FALSE(content.ipSettingsDiffer);
+    EXPECT_EQ(content.linesLacking, 0);
+}
+
+TEST(ProjectExports, ASingleLineAlongYGetsTheSpacingOfYAlongXInRes3dinv)
+{
+    PData data = fixture();
+    PData::Lines single;
+    PLine line = data.lxLines().first();
+    line.setAElectrodePosition({0, 0, 0});
+    line.setBElectrodePosition({0, 6, 0});
+    line.setMElectrodePosition({0, 2, 0});
+    line.setNElectrodePosition({0, 4, 0});
+    single.insert(lx(0, 1), line);
+    data.setLxLines(single);
+    EXPECT_EQ(written([&](QTextStream& out) { exportRes3dinv(data, out, "T", false); }),
+              lines({"T", "1", "4", "2.000", "2.000", "11", "0",
+                     "Type of measurement (0=app. resistivity,1=resistance)", "1", "1",
+                     "4 0.000 0.000 0.000 6.000 0.000 2.000 0.000 4.000 0.1 "}));
 }

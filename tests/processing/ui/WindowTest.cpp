@@ -332,12 +332,17 @@ TEST_F(BuriedWindow, TheSurfaceFormatsSayHowManyLinesTheyCouldNotTake)
 
 namespace {
 
-/// The buried line's project, where a surface line of the same group was measured without pause samples.
+/// The buried line's project, where a surface line of the same group was measured without pause samples,
+/// and a line of the other group without a reply from its receiver channel.
 PData withABuriedLineAndOneWithoutIp()
 {
     PData data = withABuriedLine();
     PData::Lines lines = data.lxLines();
     lines[lineKey(0, 1)].setChargeability(FLT_MAX);
+    PLine& unmeasured = lines[lineKey(1, 1)];
+    unmeasured.setInputVoltage(FLT_MAX);
+    unmeasured.setResistivity(FLT_MAX);
+    unmeasured.setChargeability(FLT_MAX);
     data.setLxLines(lines);
     return data;
 }
@@ -352,19 +357,26 @@ protected:
 };
 
 const char* const withoutIpNote =
-    "Lines without induced polarization: 1. This format cannot hold a value that was not measured, so the "
-    "file "
-    "was written without chargeability and IP curve and keeps every resistivity. Disable these lines and "
-    "export again to write them for the rest.";
+    "Lines not written: 1. Their resistivity was not measured, and this format cannot hold a value that was "
+    "not measured.\n\nLines without chargeability: 1. This format cannot hold a value that was not measured, "
+    "so the file was written without chargeability and keeps every resistivity. Disable these lines and "
+    "export again to write it for the rest.";
 
 } // namespace
 
 TEST_F(MixedWindow, TheFormatsThatCannotHoldAMissingValueSayHowManyLinesLackedIt)
 {
     open();
+    const QString unmeasuredNote =
+        "Lines not written: 1. Their resistivity was not measured, and this format "
+        "cannot hold a value that was not measured.";
     const QString buriedNote =
         "Lines not written: 1. This format takes electrodes on the surface only, and each "
         "of these lines has one below it.";
+    const QString chargeabilityNote =
+        "Lines without chargeability: 1. This format cannot hold a value that was not measured, so the file "
+        "was written without chargeability and keeps every resistivity. Disable these lines and export again "
+        "to write it for the rest.";
     const struct
     {
         const char* action;
@@ -375,8 +387,8 @@ TEST_F(MixedWindow, TheFormatsThatCannotHoldAMissingValueSayHowManyLinesLackedIt
         {"m_ertlabAction", withoutIpNote},
         {"m_zondres2dAction", withoutIpNote},
         {"m_prosysAction", withoutIpNote},
-        {"m_res2dinvAction", buriedNote + "\n\n" + withoutIpNote},
-        {"m_res3dinvAction", buriedNote + "\n\n" + withoutIpNote},
+        {"m_res2dinvAction", unmeasuredNote + "\n\n" + buriedNote + "\n\n" + chargeabilityNote},
+        {"m_res3dinvAction", unmeasuredNote + "\n\n" + buriedNote + "\n\n" + chargeabilityNote},
         {"m_excelAction", {}},
     };
     for (const auto& c : cases) {
@@ -387,10 +399,11 @@ TEST_F(MixedWindow, TheFormatsThatCannotHoldAMissingValueSayHowManyLinesLackedIt
         trigger(c.action);
         EXPECT_TRUE(user.isDone()) << c.action;
     }
-    // Without the chargeability option nothing was left out.
+    // Without the chargeability option only the unmeasured line was left out.
     POptions::instance()->setChargeability(false);
     user.expectSave("k");
     user.expectMessage("File saved");
+    user.expectMessage(unmeasuredNote);
     trigger("m_koralt2dAction");
     EXPECT_TRUE(user.isDone());
 }
