@@ -211,8 +211,7 @@ bool PDataMaker::make(PData& data, const SEriData& eriData, QString& error)
             // no value, whatever an older session stored for it.
             const auto averages = processed.channelsAverageInputVoltagePulseSamples().constFind(c);
             const bool replied = averages != processed.channelsAverageInputVoltagePulseSamples().cend();
-            const SCalculatedOutputEriDataSubUnit values =
-                replied ? calculated.value(c) : SCalculatedOutputEriDataSubUnit();
+            const SCalculatedOutputEriDataSubUnit values = calculated.value(c);
             const float inputVoltage = replied ? workedOut(averages.value()) : FLT_MAX;
             const float variation = workedOut(values.coefficientOfVariation(), {inputVoltage});
 
