@@ -34,6 +34,8 @@ namespace {
 constexpr float spacing = 2;
 constexpr float remoteDistance = 999999;
 constexpr double groundResistivity = 73.25;
+constexpr double groundChargeability = 12; // mV/V
+constexpr quint16 pauseSamples = 8;
 const QDateTime measuredAt(QDate(2026, 6, 1), QTime(9, 0));
 
 Electrode e(quint8 number)
@@ -59,6 +61,9 @@ SEriDataInfo lineInfo()
     info.setInstrumentName("Dunel");
     info.setHubsElectrodesPositions({{0, electrodes}});
     info.setGroupsNames({{0, "Line"}});
+    SEriSettings settings;
+    settings.setPauseSamples(pauseSamples);
+    info.setEriSettings(settings);
     return info;
 }
 
@@ -73,6 +78,11 @@ public:
         options.noise = 0;
         options.fast = true;
         m_instrument = SimulatedInstrument::create(options);
+        // With pause samples, so that a chargeability is measured too.
+        SettingsTask settings = m_instrument->settings();
+        settings.setIdentifier(++m_identifier);
+        settings.setPauseSamples(pauseSamples);
+        EXPECT_EQ(m_instrument->answer(settings).report->type(), MessageType::Settings);
     }
 
     EriReport eri(const ElectrodePair& ab, const ChannelPairs& cmn, std::optional<Failure> damage = {})
@@ -294,9 +304,13 @@ TEST(DamagedReplies, LeaveNoNumberWhereNothingWasMeasuredFromTheSessionToItsTabl
                 EXPECT_TRUE(std::isfinite(value)) << "channel " << channel << ": " << value;
             if (!damagedStep) {
                 EXPECT_NEAR(line.resistivity(), groundResistivity, 0.01);
+                EXPECT_NEAR(line.chargeability(), groundChargeability, 0.01);
                 continue;
             }
             const bool voltage = damage.voltages[channel];
+            if (voltage) {
+                EXPECT_NEAR(line.chargeability(), groundChargeability, 0.01) << "channel " << channel;
+            }
             EXPECT_EQ(isNoValue(line.inputVoltage()), !voltage) << "channel " << channel;
             EXPECT_EQ(isNoValue(line.outputCurrent()), !damage.current) << "channel " << channel;
             EXPECT_EQ(isNoValue(line.outputResistance()), !damage.resistance) << "channel " << channel;
@@ -350,6 +364,7 @@ TEST(DamagedReplies, LeaveNoNumberWhereNothingWasMeasuredFromTheSessionToItsTabl
         const QString crpTable = written([&](QTextStream& out) { exportCrpTable(crp, "Tow", out); });
         expectOnlyNumbers("CRP", crpTable);
         EXPECT_EQ(filledFields(crpTable, 0, "Rho"), measuredLines) << qPrintable(crpTable);
+        EXPECT_EQ(filledFields(crpTable, 0, "M"), 1 + damage.voltages.count(true)) << qPrintable(crpTable);
 
         SWlRipConfiguration rip;
         rip.setEnabled(true);
@@ -374,6 +389,8 @@ TEST(DamagedReplies, LeaveNoNumberWhereNothingWasMeasuredFromTheSessionToItsTabl
         const QString wlTable = written([&](QTextStream& out) { exportWlTable(wl, out); });
         expectOnlyNumbers("WL", wlTable);
         EXPECT_EQ(filledFields(wlTable, 1, "RE [Ohm*m]"), measuredLines) << qPrintable(wlTable);
+        EXPECT_EQ(filledFields(wlTable, 1, "CH [mV/V]"), 1 + damage.voltages.count(true))
+            << qPrintable(wlTable);
         EXPECT_EQ(filledFields(wlTable, 1, "IV [mV]"), 1 + damage.voltages.count(true))
             << qPrintable(wlTable);
 
