@@ -132,6 +132,8 @@ void CommandConnection::reply(std::unique_ptr<Report> report, std::optional<Fail
             {QStringLiteral("failure ordered"), QStringLiteral("task %1").arg(report->identifier())});
         report = std::move(error);
     }
+    if (failure)
+        damageReply(*report, *failure);
     QByteArray frame = encodeFrame(*report);
     const std::pair<MessageType, int> completes(report->type(), report->identifier());
     if (failure == Failure::BadDigest) {

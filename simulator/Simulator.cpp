@@ -1,6 +1,7 @@
 #include "simulator/Simulator.h"
 
 #include "link/protocol/DeviceInformation.h"
+#include "link/protocol/Reports.h"
 #include "link/protocol/Sockets.h"
 #include "simulator/CommandConnection.h"
 
@@ -16,7 +17,88 @@ namespace {
 constexpr quint16 softwareMajorVersion = 7;
 constexpr quint16 softwareMinorVersion = 3;
 
+/// Only the first `count` pulses or pauses of a list.
+template <class List>
+void keepFirst(List& list, int count)
+{
+    if (list.size() > count)
+        list.erase(list.begin() + count, list.end());
+}
+
+void damageEri(EriReport& report, Failure failure)
+{
+    ChannelSampleStacks pulses = report.channelsInputVoltagePulseSamples();
+    ChannelSampleStacks pauses = report.channelsInputVoltagePauseSamples();
+    SampleStacks currentPulses = report.outputCurrentPulseSamples();
+    SampleStacks currentPauses = report.outputCurrentPauseSamples();
+    SampleStacks voltagePulses = report.outputVoltagePulseSamples();
+    SampleStacks voltagePauses = report.outputVoltagePauseSamples();
+    TimeStamps pulseStamps = report.pulseSamplesBeginningsTimeStamps();
+    TimeStamps pauseStamps = report.pauseSamplesBeginningsTimeStamps();
+    switch (failure) {
+    case Failure::MissingChannel:
+        if (!pulses.isEmpty()) {
+            const quint8 highest = pulses.lastKey();
+            pulses.remove(highest);
+            pauses.remove(highest);
+        }
+        break;
+    case Failure::NoCurrent:
+        for (SampleStacks* stacks : {&currentPulses, &currentPauses}) {
+            for (QVector<float>& samples : *stacks)
+                samples.fill(0);
+        }
+        break;
+    case Failure::FewPulses: {
+        constexpr int kept = 2;
+        keepFirst(pulseStamps, kept);
+        keepFirst(pauseStamps, kept);
+        for (SampleStacks* stacks : {&currentPulses, &currentPauses, &voltagePulses, &voltagePauses})
+            keepFirst(*stacks, kept);
+        for (ChannelSampleStacks* channels : {&pulses, &pauses}) {
+            for (SampleStacks& stacks : *channels)
+                keepFirst(stacks, kept);
+        }
+        break;
+    }
+    default:
+        return;
+    }
+    report.setChannelsInputVoltagePulseSamples(pulses);
+    report.setChannelsInputVoltagePauseSamples(pauses);
+    report.setOutputCurrentPulseSamples(currentPulses);
+    report.setOutputCurrentPauseSamples(currentPauses);
+    report.setOutputVoltagePulseSamples(voltagePulses);
+    report.setOutputVoltagePauseSamples(voltagePauses);
+    report.setPulseSamplesBeginningsTimeStamps(pulseStamps);
+    report.setPauseSamplesBeginningsTimeStamps(pauseStamps);
+}
+
 } // namespace
+
+void damageReply(Report& report, Failure failure)
+{
+    if (report.type() == EriReport::staticType)
+        return damageEri(static_cast<EriReport&>(report), failure);
+    if (report.type() == SpReport::staticType && failure == Failure::MissingChannel) {
+        auto& sp = static_cast<SpReport&>(report);
+        ChannelSamples channels = sp.channelsInputVoltageSamples();
+        if (!channels.isEmpty())
+            channels.remove(channels.lastKey());
+        sp.setChannelsInputVoltageSamples(channels);
+    }
+}
+
+std::optional<Failure> damagedReplyFailure(const QString& name)
+{
+    static const QMap<QString, Failure> names{{QStringLiteral("missing-channel"), Failure::MissingChannel},
+                                              {QStringLiteral("no-current"), Failure::NoCurrent},
+                                              {QStringLiteral("few-pulses"), Failure::FewPulses}};
+    const auto found = names.constFind(name);
+    if (found == names.cend())
+        return std::nullopt;
+    return found.value();
+}
 
 Simulator::Simulator(std::unique_ptr<SimulatedInstrument> instrument)
     : m_instrument(std::move(instrument))

@@ -21,7 +21,19 @@ enum class Failure {
     BadDigest,   ///< Answer, but with a digest that does not match.
     Fragments,   ///< Answer in pieces, with pauses between them, the delimiter cut too.
     Late,        ///< Answer after a second, as an instrument still starting does; later replies wait too.
+    // A measurement answered with a damaged reply, as a faulty receiver or cable gives it; other replies go
+    // out as they are.
+    MissingChannel, ///< The reply lacks its highest receiver channel, as from a receiver channel that fails.
+    NoCurrent,      ///< The output current reads 0 throughout, as through a broken current cable.
+    FewPulses,      ///< The reply holds only its first two pulses and pauses, too few to stack.
 };
+
+/// Damages a measuring reply in the way of `failure`; any other report or failure is left as it is.
+void damageReply(Report& report, Failure failure);
+
+/// The failure of that name on the simulator's command line ("missing-channel", "no-current",
+/// "few-pulses"), if any.
+std::optional<Failure> damagedReplyFailure(const QString& name);
 
 /// A stand-in for an instrument on the network: it serves the device information and the command protocol on
 /// the instrument's real ports, on a loopback address only, and answers every task as SimulatedInstrument

@@ -1,6 +1,7 @@
 // A simulated instrument on a loopback address, to try the program without one:
 //
 //   ombrel-simulator [--address 127.0.0.1] [--model Dunel] [--spacing 1] [--ground 50,4,500] [--fast]
+//                    [--damage [sp:]missing-channel|no-current|few-pulses]...
 
 #include "link/protocol/Sockets.h"
 #include "simulator/Simulator.h"
@@ -41,7 +42,13 @@ int main(int argc, char* argv[])
                                                    "layers (Ohm m, m, Ohm m)."),
                                     QStringLiteral("GROUND"), QStringLiteral("50,4,500"));
     const QCommandLineOption fast(QStringLiteral("fast"), QStringLiteral("Answer at once."));
-    parser.addOptions({address, model, spacing, ground, fast});
+    const QCommandLineOption damage(
+        QStringLiteral("damage"),
+        QStringLiteral("Answer the next measurement with a damaged reply: missing-channel, no-current or "
+                       "few-pulses; sp:missing-channel for the next self-potential measurement. May be "
+                       "repeated, one reply each."),
+        QStringLiteral("DAMAGE"));
+    parser.addOptions({address, model, spacing, ground, fast, damage});
     parser.process(application);
 
     SimulatorOptions options;
@@ -59,6 +66,17 @@ int main(int argc, char* argv[])
     const std::unique_ptr<Simulator> simulator = Simulator::create(options);
     if (!simulator)
         return fail(QStringLiteral("no model is named \"%1\"").arg(options.model));
+    for (const QString& given : parser.values(damage)) {
+        QString name = given;
+        const QString spPrefix = QStringLiteral("sp:");
+        const bool sp = name.startsWith(spPrefix);
+        if (sp)
+            name.remove(0, spPrefix.size());
+        const std::optional<Failure> failure = damagedReplyFailure(name);
+        if (!failure || (sp && *failure != Failure::MissingChannel))
+            return fail(QStringLiteral("no damaged reply is named \"%1\"").arg(given));
+        simulator->orderFailure(*failure, sp ? MessageType::Sp : MessageType::Eri);
+    }
     const QHostAddress host(parser.value(address));
     if (!simulator->listen(host))
         return fail(simulator->errorString());

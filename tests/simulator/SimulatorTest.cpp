@@ -169,7 +169,8 @@ TEST(SimulatorProgram, RefusesOptionsThatMakeNoGround)
 {
     for (const QStringList& arguments :
          {QStringList{"--ground", "100,5"}, QStringList{"--ground", "-3"}, QStringList{"--spacing", "0"},
-          QStringList{"--model", "dunel"}, QStringList{"--address", "10.1.1.1"}}) {
+          QStringList{"--model", "dunel"}, QStringList{"--address", "10.1.1.1"},
+          QStringList{"--damage", "no-channel"}, QStringList{"--damage", "sp:no-current"}}) {
         SCOPED_TRACE(qPrintable(arguments.join(' ')));
         QProcess program;
         program.start(OMBREL_SIMULATOR_PROGRAM, arguments);
@@ -375,4 +376,51 @@ TEST_F(SimulatorLink, CancelStopsTheMeasurementThatRuns)
     EXPECT_EQ(text(2), "Measurement cancelled");
     EXPECT_EQ(listener.reports[3]->type(), MessageType::Cancel);
     EXPECT_EQ(listener.reports[3]->identifier(), cancel.identifier());
+}
+
+TEST_F(SimulatorLink, AnswersADamagedReplyAsAFaultyReceiverOrCableGivesIt)
+{
+    start();
+    simulator->orderFailure(Failure::MissingChannel, MessageType::Eri);
+    simulator->orderFailure(Failure::NoCurrent, MessageType::Eri);
+    simulator->orderFailure(Failure::FewPulses, MessageType::Eri);
+    simulator->orderFailure(Failure::MissingChannel, MessageType::Sp);
+    RecordingListener listener;
+    const ChannelPairs channels{{0, {Electrode(0, 2), Electrode(0, 3)}},
+                                {3, {Electrode(0, 5), Electrode(0, 6)}}};
+    for (int task = 0; task < 4; ++task) {
+        EriTask eri = eriTask();
+        eri.setCmn(channels);
+        send(eri, listener);
+    }
+    SpTask sp;
+    sp.setCmn(channels);
+    send(sp, listener);
+    ASSERT_TRUE(listener.waitForReports(5));
+
+    const auto eri = [&](int index) { return dynamic_cast<const EriReport*>(listener.reports[index].get()); };
+    for (int index = 0; index < 4; ++index)
+        ASSERT_TRUE(eri(index)) << index;
+    const auto hasCurrent = [](const EriReport& report) {
+        for (const QVector<float>& pulse : report.outputCurrentPulseSamples()) {
+            if (std::any_of(pulse.cbegin(), pulse.cend(), [](float sample) { return sample != 0; }))
+                return true;
+        }
+        return false;
+    };
+    const EriReport& sound = *eri(3);
+    EXPECT_EQ(sound.channelsInputVoltagePulseSamples().keys(), (QList<quint8>{0, 3})) << "one reply each";
+    EXPECT_TRUE(hasCurrent(sound));
+    EXPECT_EQ(sound.pulseSamplesBeginningsTimeStamps().size(), 5);
+
+    EXPECT_EQ(eri(0)->channelsInputVoltagePulseSamples().keys(), QList<quint8>{0});
+    EXPECT_FALSE(hasCurrent(*eri(1)));
+    EXPECT_EQ(eri(1)->channelsInputVoltagePulseSamples().keys(), (QList<quint8>{0, 3}));
+    EXPECT_EQ(eri(2)->pulseSamplesBeginningsTimeStamps(), sound.pulseSamplesBeginningsTimeStamps().mid(0, 2));
+    EXPECT_EQ(eri(2)->outputCurrentPulseSamples().size(), 2);
+    EXPECT_EQ(eri(2)->channelsInputVoltagePulseSamples()[3].size(), 2);
+
+    const auto* spReport = listener.last<SpReport>();
+    ASSERT_TRUE(spReport);
+    EXPECT_EQ(spReport->channelsInputVoltageSamples().keys(), QList<quint8>{0});
 }

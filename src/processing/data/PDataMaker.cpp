@@ -1,8 +1,10 @@
 #include "processing/data/PDataMaker.h"
 
+#include "core/NoValue.h"
 #include "processing/data/PData.h"
 #include "session/data/eri/SEriData.h"
 
+#include <cfloat>
 #include <optional>
 
 namespace {
@@ -193,8 +195,9 @@ bool PDataMaker::make(PData& data, const SEriData& eriData, QString& error)
         const quint32 voltageSx =
             addSignal(voltageSignals, signalSettings, raw, raw.outputVoltagePulseSamples(),
                       raw.outputVoltagePauseSamples(), 1000);
-        const float current = processed.averageOutputCurrentPulseSample();
-        const float voltage = processed.averageOutputVoltagePulseSample() / 1000;
+        const float current = workedOut(processed.averageOutputCurrentPulseSample());
+        const float voltage = workedOut(processed.averageOutputVoltagePulseSample() / 1000,
+                                        {processed.averageOutputVoltagePulseSample()});
 
         for (auto channel = input.cgmnx().cbegin(); channel != input.cgmnx().cend(); ++channel) {
             const quint8 c = channel.key();
@@ -204,7 +207,13 @@ bool PDataMaker::make(PData& data, const SEriData& eriData, QString& error)
             const quint32 inputSx =
                 addSignal(inputSignals, signalSettings, raw, raw.channelsInputVoltagePulseSamples().value(c),
                           raw.channelsInputVoltagePauseSamples().value(c));
+            // A channel that the reply lacks measured nothing: its voltage and all worked out from it are
+            // no value, whatever an older session stored for it.
+            const auto averages = processed.channelsAverageInputVoltagePulseSamples().constFind(c);
+            const bool replied = averages != processed.channelsAverageInputVoltagePulseSamples().cend();
             const SCalculatedOutputEriDataSubUnit values = calculated.value(c);
+            const float inputVoltage = replied ? workedOut(averages.value()) : FLT_MAX;
+            const float variation = workedOut(values.coefficientOfVariation(), {inputVoltage});
 
             PLine line;
             line.setActive(true);
@@ -229,13 +238,13 @@ bool PDataMaker::make(PData& data, const SEriData& eriData, QString& error)
             line.setGeometricFactor(values.geometricFactor());
             line.setOutputCurrent(current);
             line.setOutputVoltage(voltage);
-            line.setOutputPower(current * voltage / 1000);
-            line.setOutputResistance(voltage / current * 1000);
-            line.setInputVoltage(processed.channelsAverageInputVoltagePulseSamples().value(c, 0));
-            line.setResistivity(values.resistivity());
-            line.setChargeability(values.chargeability());
+            line.setOutputPower(workedOut(current * voltage / 1000, {current, voltage}));
+            line.setOutputResistance(workedOut(voltage / current * 1000, {current, voltage}));
+            line.setInputVoltage(inputVoltage);
+            line.setResistivity(workedOut(values.resistivity(), {inputVoltage}));
+            line.setChargeability(workedOut(values.chargeability(), {inputVoltage}));
             line.setCoefficientOfVariation(
-                std::max(values.coefficientOfVariation(), smallestCoefficientOfVariation));
+                isNoValue(variation) ? variation : std::max(variation, smallestCoefficientOfVariation));
             line.setSxOutputCurrent(currentSx);
             line.setSxOutputVoltage(voltageSx);
             line.setSxInputVoltage(inputSx);

@@ -1,6 +1,7 @@
 #include "processing/data/PDataThread.h"
 
 #include "core/Focus.h"
+#include "core/NoValue.h"
 #include "core/Numeric.h"
 
 #include <QMutexLocker>
@@ -97,7 +98,9 @@ void PDataThread::run()
         line.setNElectrodePosition(n);
         line.setFocus(focus);
         line.setGeometricFactor(k);
-        line.setResistivity((k * line.inputVoltage()) / line.outputCurrent());
+        // A current of 0 or a voltage that was not measured gives no resistivity, not an infinity.
+        line.setResistivity(workedOut((k * line.inputVoltage()) / line.outputCurrent(),
+                                      {line.inputVoltage(), line.outputCurrent()}));
         emit s_progress(++done);
     }
 

@@ -10,11 +10,32 @@
 #include <QCoreApplication>
 #include <QObject>
 
+#include <cfloat>
 #include <cmath>
 
 namespace {
 
 constexpr char lineFeed = '\n';
+
+/// A value as a field: empty for a value that was not measured (the mark of either sign, or NaN) and for one
+/// that could not be worked out (an infinity from a current of 0), so that no table holds a number where
+/// nothing was measured.
+QString valueField(float value, int decimals)
+{
+    return std::isfinite(value) && std::fabs(value) != FLT_MAX ? fixed(double(value), decimals) : QString();
+}
+
+/// The same in general notation.
+QString generalValueField(float value)
+{
+    return std::isfinite(value) && std::fabs(value) != FLT_MAX ? general(double(value)) : QString();
+}
+
+/// A depth less the local focus; a result without a focus (a negative one) has no such depth.
+QString focusField(float depth, float focus)
+{
+    return focus < 0 ? QString() : valueField(depth - focus, 3);
+}
 
 // The unit words belong to the screens that write the tables.
 struct VesWords
@@ -83,11 +104,10 @@ void exportVesTable(const SVesData& data, QTextStream& out)
         const SInputVesDataUnit& input = point.inputVesDataUnit();
         const SOutputVesDataUnit& output = point.outputVesDataUnit();
         const float factor = input.geometricFactor();
-        const float resistivity = factor * output.inputVoltage() / output.outputCurrent();
         out << fixed(double(input.halfAb()), 1) << ',' << fixed(double(input.halfMn()), 1) << ','
-            << fixed(double(factor), 3) << ',' << fixed(double(output.inputVoltage()), 3) << ','
-            << fixed(double(output.outputCurrent()), 3) << ',' << fixed(double(resistivity), 3) << ','
-            << fixed(double(output.coefficientOfVariation()), 3) << lineFeed;
+            << valueField(factor, 3) << ',' << valueField(output.inputVoltage(), 3) << ','
+            << valueField(output.outputCurrent(), 3) << ',' << valueField(output.resistivity(factor), 3)
+            << ',' << valueField(output.coefficientOfVariation(), 3) << lineFeed;
     }
 }
 
@@ -105,7 +125,7 @@ void exportSpTable(const SSpData& data, QTextStream& out)
             const auto result = results.constFind(channel.key());
             out << timeStamp << ',' << channel.key() + 1 << ',' << m.hub() + 1 << ',' << m.number() << ','
                 << n.hub() + 1 << ',' << n.number() << ','
-                << (result == results.cend() ? QString() : fixed(double(result->averageInputVoltage()), 3))
+                << (result == results.cend() ? QString() : valueField(result->averageInputVoltage(), 3))
                 << lineFeed;
         }
     }
@@ -144,11 +164,11 @@ void exportWlTable(const SWlData& data, QTextStream& out)
                 const QString timeStamp = timeStampText(output.timeStamp());
                 const float current = processed.averageOutputCurrentPulseSample();
                 const float voltage = processed.averageOutputVoltagePulseSample();
-                // Derived from a value that was not measured, a quantity was not measured either.
-                const bool transmitted = !isNoValue(current) && !isNoValue(voltage);
-                const float outputVoltage = voltage / 1000;
-                const float power = current * voltage / 1000000;
-                const float resistance = voltage / current;
+                // The output voltage, power and resistance need both the current and the voltage; one that
+                // cannot be worked out (a resistance without current) is empty as well.
+                const float outputVoltage = workedOut(voltage / 1000, {current, voltage});
+                const float power = workedOut(current * voltage / 1000000, {current, voltage});
+                const float resistance = workedOut(voltage / current, {current, voltage});
                 const auto& results =
                     output.calculatedOutputEriDataUnit().channelsCalculatedOutputEriDataSubUnits();
                 for (auto result = results.cbegin(); result != results.cend(); ++result) {
@@ -156,18 +176,16 @@ void exportWlTable(const SWlData& data, QTextStream& out)
                     const ChannelFields known = channelFields(input.cgmnx(), c, names);
                     out << known.probe << ',' << timeStamp << ',' << c + 1 << ','
                         << input.abx().first.number() << ',' << input.abx().second.number() << ',' << known.m
-                        << ',' << known.n << ',' << cell(result->geometricFactor(), 3) << ','
+                        << ',' << known.n << ',' << valueField(result->geometricFactor(), 3) << ','
                         << fixed(double(depth.depth()), 3) << ','
-                        << (isNoValue(result->localFocus())
-                                ? QString()
-                                : fixed(double(depth.depth() - result->localFocus()), 3))
-                        << ',' << cell(current, 3) << ','
-                        << (transmitted ? cell(outputVoltage, 0) : QString()) << ','
-                        << (transmitted ? cell(power, 0) : QString()) << ','
-                        << (transmitted ? cell(resistance, 3) : QString()) << ','
-                        << cell(processed.channelsAverageInputVoltagePulseSamples().value(c, 0), 3) << ','
-                        << cell(result->resistivity(), 3) << ',' << cell(result->chargeability(), 3) << ','
-                        << cell(result->coefficientOfVariation(), 3) << lineFeed;
+                        << focusField(depth.depth(), result->localFocus()) << ',' << valueField(current, 3)
+                        << ',' << valueField(outputVoltage, 0) << ',' << valueField(power, 0) << ','
+                        << valueField(resistance, 3) << ','
+                        << valueField(processed.channelsAverageInputVoltagePulseSamples().value(c, FLT_MAX),
+                                      3)
+                        << ',' << valueField(result->resistivity(), 3) << ','
+                        << valueField(result->chargeability(), 3) << ','
+                        << valueField(result->coefficientOfVariation(), 3) << lineFeed;
                 }
             }
         }
@@ -189,10 +207,8 @@ void exportWlTable(const SWlData& data, QTextStream& out)
                     const ChannelFields known = channelFields(channels, c, names);
                     out << known.probe << ',' << timeStamp << ',' << c + 1 << ',' << known.m << ',' << known.n
                         << ',' << fixed(double(depth.depth()), 3) << ','
-                        << (isNoValue(result->localFocus())
-                                ? QString()
-                                : fixed(double(depth.depth() - result->localFocus()), 3))
-                        << ',' << cell(result->averageInputVoltage(), 3) << lineFeed;
+                        << focusField(depth.depth(), result->localFocus()) << ','
+                        << valueField(result->averageInputVoltage(), 3) << lineFeed;
                 }
             }
         }
@@ -218,8 +234,11 @@ void exportCrpTable(const SCrpData& data, const QString& sessionName, QTextStrea
         const float location = output.location();
         const float current = processed.averageOutputCurrentPulseSample();
         const float voltage = processed.averageOutputVoltagePulseSample();
-        // Derived from a value that was not measured, a quantity was not measured either.
-        const bool transmitted = !isNoValue(current) && !isNoValue(voltage);
+        // The output voltage, power and resistance need both the current and the voltage; one that cannot
+        // be worked out (a resistance without current) is empty as well.
+        const float outputVoltage = workedOut(voltage / 1000, {current, voltage});
+        const float power = workedOut(current * voltage / 1000000, {current, voltage});
+        const float resistance = workedOut(voltage / current, {current, voltage});
         const QString date = timeStampText(output.timeStamp());
         const auto& voltages = processed.channelsAverageInputVoltagePulseSamples();
         for (auto input = voltages.cbegin(); input != voltages.cend(); ++input) {
@@ -233,15 +252,15 @@ void exportCrpTable(const SCrpData& data, const QString& sessionName, QTextStrea
                 << fixed(double(location - bOffset), 1) << ','
                 << (placed ? fixed(double(location - potentials->first.localOffset()), 1) : QString()) << ','
                 << (placed ? fixed(double(location - potentials->second.localOffset()), 1) : QString()) << ','
-                << cell(current, 3) << ',' << (transmitted ? cell(voltage / 1000, 0) : QString()) << ','
-                << (transmitted ? cell(current * voltage / 1000000, 0) : QString()) << ','
-                << (transmitted ? cell(voltage / current, 3) : QString()) << ',' << c + 1 << ','
-                << cell(input.value(), 3) << ',' << (computed ? cell(result->resistivity(), 3) : QString());
+                << valueField(current, 3) << ',' << valueField(outputVoltage, 0) << ','
+                << valueField(power, 0) << ',' << valueField(resistance, 3) << ',' << c + 1 << ','
+                << valueField(input.value(), 3) << ','
+                << (computed ? valueField(result->resistivity(), 3) : QString());
             if (chargeability)
-                out << ',' << (computed ? generalCell(result->chargeability()) : QString());
-            out << ',' << (computed ? cell(result->coefficientOfVariation(), 3) : QString()) << ','
-                << cell(output.latitude(), 6) << ',' << cell(output.longitude(), 6) << ',' << date << ','
-                << name << lineFeed;
+                out << ',' << (computed ? generalValueField(result->chargeability()) : QString());
+            out << ',' << (computed ? valueField(result->coefficientOfVariation(), 3) : QString()) << ','
+                << valueField(output.latitude(), 6) << ',' << valueField(output.longitude(), 6) << ',' << date
+                << ',' << name << lineFeed;
         }
     }
 }

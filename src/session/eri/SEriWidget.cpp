@@ -21,6 +21,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <cfloat>
+
 namespace {
 
 /// Between two autosaves at most this much work can be lost.
@@ -37,11 +39,6 @@ QString pairText(const ElectrodePair& pair)
 {
     const bool withHub = Hubs::instance()->isMultiHub();
     return QString("%1 - %2").arg(pair.first.toString(withHub), pair.second.toString(withHub));
-}
-
-QString fixed(double value, int decimals)
-{
-    return QString::number(value, 'f', decimals);
 }
 
 } // namespace
@@ -357,16 +354,18 @@ void SEriWidget::showUnit(int index)
 
     const float current = processed.averageOutputCurrentPulseSample();
     const float voltage = processed.averageOutputVoltagePulseSample();
+    // What cannot be worked out, such as a resistance without current, leaves its cell empty.
     m_outputDataTableWidget->setValues(
-        {pairText(input.abx()), fixed(double(current), 3), fixed(double(voltage / 1000), 0),
-         fixed(double(current * voltage / 1000000), 0), fixed(double(voltage / current), 0)});
+        {pairText(input.abx()), valueText(current, 3), valueText(workedOut(voltage / 1000, {voltage}), 0),
+         valueText(workedOut(current * voltage / 1000000, {current, voltage}), 0),
+         valueText(workedOut(voltage / current, {current, voltage}), 0)});
 
     QStringList texts;
     const QMap<quint8, float>& voltages = processed.channelsAverageInputVoltagePulseSamples();
     const ChannelsMaskedPairs& channels = input.cgmnx();
     for (auto channel = channels.cbegin(); channel != channels.cend(); ++channel) {
         texts << pairText(channel.value().second) << QString::number(channel.key() + 1)
-              << fixed(double(voltages.value(channel.key(), 0)), 3);
+              << valueText(voltages.value(channel.key(), FLT_MAX), 3);
         const auto sub = calculated.find(channel.key());
         if (sub == calculated.end()) {
             texts << QString() << QString() << QString();

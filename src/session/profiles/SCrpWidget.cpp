@@ -194,8 +194,9 @@ void SCrpWidget::showTables(const SOutputEriDataUnit& output)
     const float voltage = processed.averageOutputVoltagePulseSample();
     m_outputDataTableWidget->setValues(
         {fixed(configuration.ab().first.localOffset(), 1), fixed(configuration.ab().second.localOffset(), 1),
-         fixed(current, 3), fixed(voltage / millivoltsPerVolt, 0),
-         fixed(current * voltage / milliwattsPerWatt, 0), fixed(voltage / current, 0)});
+         valueText(current, 3), valueText(workedOut(voltage / millivoltsPerVolt, {voltage}), 0),
+         valueText(workedOut(current * voltage / milliwattsPerWatt, {current, voltage}), 0),
+         valueText(workedOut(voltage / current, {current, voltage}), 0)});
 
     // Only channels that both the reply and the array have, and no more than the table's rows.
     QStringList cells;

@@ -1,5 +1,6 @@
 #include "session/profiles/SSpPlotWidget.h"
 
+#include "core/NoValue.h"
 #include "session/data/sp/SSpData.h"
 #include "widgets/PlotStyle.h"
 
@@ -74,7 +75,7 @@ void SSpPlotWidget::appendPoints(const QList<SSpDataUnit>& units)
         for (auto it = channels.cbegin(); it != channels.cend(); ++it) {
             // A channel that the reply lacked has no value to draw: 0 mV would be a reading.
             const auto result = results.find(it.key());
-            if (result == results.end())
+            if (result == results.end() || isNoValue(result->averageInputVoltage()))
                 continue;
             QVector<QPointF>& series = m_mnsPoints[it.value().second];
             series.append(QPointF(series.size() + 1, double(result->averageInputVoltage())));

@@ -1,10 +1,10 @@
 #include "session/profiles/SSpProgressDialog.h"
 
-#include "core/Numeric.h"
 #include "link/protocol/STaskManager.h"
 #include "link/protocol/reports/SpReport.h"
 #include "link/protocol/tasks/CancelTask.h"
 #include "link/protocol/tasks/SpTask.h"
+#include "session/data/sp/SpReply.h"
 #include "widgets/Style.h"
 
 #include <QDateTime>
@@ -43,20 +43,10 @@ void SSpProgressDialog::sendSpTask()
 
 void SSpProgressDialog::onSpReport(const SpReport& report)
 {
-    // What came back is stored, also a channel that was not asked for.
-    QMap<quint8, SOutputSpDataSubUnit> channels;
-    const ChannelSamples& samples = report.channelsInputVoltageSamples();
-    for (auto it = samples.cbegin(); it != samples.cend(); ++it) {
-        SOutputSpDataSubUnit subUnit;
-        subUnit.setInputVoltageSamples(it.value());
-        if (!it.value().isEmpty())
-            subUnit.setAverageInputVoltage(mean(it.value()));
-        channels.insert(it.key(), subUnit);
-    }
-    SOutputSpDataUnit output;
-    output.setTimeStamp(QDateTime::currentDateTime());
-    output.setChannelsOutputSpDataSubUnits(channels);
-    m_spDataUnits[m_index].setOutputSpDataUnit(output);
+    // What came back is stored, also a channel that was not asked for; one asked for that did not come
+    // back is stored as not measured.
+    m_spDataUnits[m_index].setOutputSpDataUnit(
+        spOutputDataUnit(report, m_spDataUnits[m_index].inputSpDataUnit(), QDateTime::currentDateTime()));
 
     ++m_index;
     m_progressBar->setValue(m_index);

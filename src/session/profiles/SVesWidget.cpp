@@ -26,6 +26,12 @@ QString fixed(float value, int decimals)
     return QString("%1").arg(double(value), 0, 'f', decimals);
 }
 
+/// The magnitude of a measured value; a value that was not measured leaves its cell empty.
+QString measuredText(float value, int decimals)
+{
+    return SOutputVesDataUnit::isMeasured(value) ? fixed(std::fabs(value), decimals) : QString();
+}
+
 } // namespace
 
 SVesWidget::SVesWidget(const SVesData& vesData, QWidget* parent)
@@ -112,13 +118,11 @@ void SVesWidget::updateTable()
             continue;
         }
         const SOutputVesDataUnit& output = point.outputVesDataUnit();
-        const float voltage = std::fabs(output.inputVoltage());
-        const float current = std::fabs(output.outputCurrent());
-        const float resistivity = factor * voltage / current;
-        cells << fixed(voltage, 3) << fixed(current, 3) << fixed(resistivity, 3)
-              << fixed(output.coefficientOfVariation(), 3);
-        if (point.group() < curves.size())
-            curves[point.group()].append(QPointF(double(input.halfAb()), double(resistivity)));
+        const float resistivity = output.resistivity(factor);
+        cells << measuredText(output.inputVoltage(), 3) << measuredText(output.outputCurrent(), 3)
+              << measuredText(resistivity, 3) << measuredText(output.coefficientOfVariation(), 3);
+        if (SOutputVesDataUnit::isMeasured(resistivity) && point.group() < curves.size())
+            curves[point.group()].append(QPointF(double(input.halfAb()), std::fabs(double(resistivity))));
     }
     m_dataTableWidget->setValues(cells);
     for (int group = 0; group < curves.size(); ++group)
@@ -152,7 +156,7 @@ void SVesWidget::onEriReport(const EriReport& report)
     const int row = selectedRow();
     const SOutputVesDataUnit output(report);
     // A reply that yields no value at all must not pass for a measurement.
-    if (row < 0 || output.inputVoltage() == SOutputVesDataUnit::noValue) {
+    if (row < 0 || !SOutputVesDataUnit::isMeasured(output.inputVoltage())) {
         const ErrorReport error(report.identifier(), tr("Failed to complete the current task"));
         onErrorReport(error);
         return;

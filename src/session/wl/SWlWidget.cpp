@@ -1,6 +1,7 @@
 #include "session/wl/SWlWidget.h"
 
 #include "core/Brushes.h"
+#include "core/NoValue.h"
 #include "core/SGps.h"
 #include "link/protocol/STaskManager.h"
 #include "link/protocol/reports/ErrorReport.h"
@@ -17,8 +18,6 @@
 
 #include <QTimer>
 
-#include <cfloat>
-
 namespace {
 
 QString fixed(double value, int decimals)
@@ -26,10 +25,10 @@ QString fixed(double value, int decimals)
     return QString::number(value, 'f', decimals);
 }
 
-/// Empty for the no-value mark.
+/// Empty for a value that was not measured.
 QString resultText(float value)
 {
-    return value == FLT_MAX ? QString() : fixed(double(value), 3);
+    return valueText(value, 3);
 }
 
 /// The probe of a channel: the lowest bit of its groups mask.
@@ -334,7 +333,7 @@ void SWlWidget::showResults()
         for (auto result = results.cbegin(); result != results.cend(); ++result) {
             sp << probeName(configuration.wlSpConfiguration().names(), channels.value(result.key()).first)
                << QString::number(result.key() + 1) << focusDepth(depth, result->localFocus())
-               << fixed(double(result->averageInputVoltage()), 3);
+               << resultText(result->averageInputVoltage());
         }
     }
     m_spTableWidget->setValues(sp);

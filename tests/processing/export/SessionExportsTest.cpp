@@ -105,15 +105,21 @@ SEriDataUnit eriStep(float location, float current, float voltage, float chargea
 
 } // namespace
 
-TEST(SessionExports, VesSkipsPointsNotMeasured)
+TEST(SessionExports, VesSkipsPointsNotMeasuredAndLeavesEmptyWhatIsNoValue)
 {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
     SVesData data;
+    // A point without current has no resistivity; one stored from a reply too short to stack holds NaN, and
+    // one of an older file the mark of either sign.
     data.setVesData({vesPoint(10, 1, 100, 50, 0.5F, true), vesPoint(20, 1, 0, 0, 0, false),
-                     vesPoint(20, 2, 10, 0, 1, true)});
-    EXPECT_EQ(
-        written([&](QTextStream& out) { exportVesTable(data, out); }),
-        lines({"AB/2 [m],MN/2 [m],GF [m],IV [mV],OC [mA],RE [Ohm*m],CV [%]",
-               "10.0,1.0,155.509,100.000,50.000,311.018,0.500", "20.0,2.0,311.018,10.000,0.000,inf,1.000"}));
+                     vesPoint(20, 2, 10, 0, 1, true), vesPoint(30, 2, nan, nan, nan, true),
+                     vesPoint(40, 2, -FLT_MAX, -FLT_MAX, -FLT_MAX, true),
+                     vesPoint(50, 2, 20, FLT_MAX, 2, true)});
+    EXPECT_EQ(written([&](QTextStream& out) { exportVesTable(data, out); }).toStdString(),
+              lines({"AB/2 [m],MN/2 [m],GF [m],IV [mV],OC [mA],RE [Ohm*m],CV [%]",
+                     "10.0,1.0,155.509,100.000,50.000,311.018,0.500", "20.0,2.0,311.018,10.000,0.000,,1.000",
+                     "30.0,2.0,703.717,,,,", "40.0,2.0,1253.495,,,,", "50.0,2.0,1960.354,20.000,,,2.000"})
+                  .toStdString());
 }
 
 TEST(SessionExports, SpWritesOneLinePerChannel)
@@ -423,4 +429,49 @@ TEST(SessionExports, EveryValueThatWasNotMeasuredIsAnEmptyFieldOfTheCrpAndWlTabl
         check(firstRow(written([&](QTextStream& out) { exportCrpTable(crp, "P", out); }), 0), c.crpEmpty);
         check(firstRow(written([&](QTextStream& out) { exportWlTable(wl, out); }), 1), c.wlEmpty);
     }
+}
+
+// A result without a focus depth holds a negative focus; depth minus it would read as a depth below the
+// probe.
+TEST(SessionExports, WlLeavesTheFocusOfAResultWithoutOneEmpty)
+{
+    SWlRipConfiguration rip;
+    rip.setEnabled(true);
+    rip.setNames({"rip"});
+    SWlSpConfiguration sp;
+    sp.setEnabled(true);
+    sp.setNames({"sp"});
+    SWlConfiguration configuration;
+    configuration.setWlRipConfiguration(rip);
+    configuration.setWlSpConfiguration(sp);
+    SWlDataInfo info;
+    info.setWlConfiguration(configuration);
+
+    SEriDataUnit step = eriStep(0, 100, 50000);
+    SOutputEriDataUnit output = step.outputEriDataUnit();
+    SCalculatedOutputEriDataUnit calculated = output.calculatedOutputEriDataUnit();
+    auto results = calculated.channelsCalculatedOutputEriDataSubUnits();
+    results[0].setLocalFocus(-1);
+    calculated.setChannelsCalculatedOutputEriDataSubUnits(results);
+    output.setCalculatedOutputEriDataUnit(calculated);
+    step.setOutputEriDataUnit(output);
+    SSpDataUnit spStep = spUnit({{0, {1, {Electrode(0, 5), Electrode(0, 6)}}}}, {{0, -7}});
+    SOutputSpDataUnit spOutput = spStep.outputSpDataUnit();
+    auto spResults = spOutput.channelsOutputSpDataSubUnits();
+    spResults[0].setLocalFocus(SOutputSpDataSubUnit::noFocus);
+    spOutput.setChannelsOutputSpDataSubUnits(spResults);
+    spStep.setOutputSpDataUnit(spOutput);
+
+    SWlDataUnit depth;
+    depth.setDepth(10);
+    depth.setOutputEriData({step});
+    depth.setOutputSpData({spStep});
+    SWlData data;
+    data.setWlDataInfo(info);
+    data.setOutputWlData({depth});
+    const QString table = written([&](QTextStream& out) { exportWlTable(data, out); });
+    EXPECT_EQ(firstRow(table, 1).value("FZ [m]"), "") << qPrintable(table);
+    EXPECT_EQ(firstRow(table, 1).value("DE [m]"), "10.000") << qPrintable(table);
+    EXPECT_EQ(firstRow(table, 6).value("FZ [m]"), "") << qPrintable(table);
+    EXPECT_EQ(firstRow(table, 6).value("IV [mV]"), "-7.000") << qPrintable(table);
 }

@@ -9,7 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -186,18 +188,39 @@ TEST(EriResults, WhatTheReplyOrTheElectrodeTableLacksHasNoValueButKeepsItsChanne
     EXPECT_EQ(SEriResult(output).resistivities().size(), 3);
 }
 
-TEST(EriResults, ZeroCurrentsAndVoltagesAreNotGuarded)
+TEST(EriResults, WhatCannotBeWorkedOutIsNoValue)
 {
-    SProcessedOutputEriDataUnit processed;
-    processed.setAverageOutputCurrentPulseSample(0);
-    processed.setChannelsAverageInputVoltagePulseSamples({{0, 0}});
-    processed.setChannelsAverageInputVoltagePauseSamples({{0, 1}});
-    processed.setChannelsStackedInputVoltagePulseSamples({{0, {0}}});
-    const SCalculatedOutputEriDataSubUnit results =
-        SCalculatedOutputEriDataUnit(lineOfFour(), step(wenner), processed)
-            .channelsCalculatedOutputEriDataSubUnits()[0];
-    EXPECT_TRUE(std::isnan(results.resistivity())) << "0 / 0";
-    EXPECT_TRUE(std::isinf(results.chargeability()));
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    struct Case
+    {
+        const char* what;
+        float current;
+        float voltage;
+        QVector<float> stack;
+        float resistivity;
+        float chargeability;
+        float variation;
+    };
+    // With one channel between the current electrodes the factor is 2 pi; a pause voltage of 1 mV.
+    const Case cases[] = {
+        {"no current", 0, 5, {5, 5}, FLT_MAX, 200, 0},
+        {"no current, no voltage", 0, 0, {0, 0}, FLT_MAX, FLT_MAX, FLT_MAX},
+        {"no voltage", 10, 0, {1, -1}, 0, FLT_MAX, FLT_MAX},
+        {"no stack", nan, nan, {}, FLT_MAX, FLT_MAX, FLT_MAX},
+    };
+    for (const Case& c : cases) {
+        SProcessedOutputEriDataUnit processed;
+        processed.setAverageOutputCurrentPulseSample(c.current);
+        processed.setChannelsAverageInputVoltagePulseSamples({{0, c.voltage}});
+        processed.setChannelsAverageInputVoltagePauseSamples({{0, 1}});
+        processed.setChannelsStackedInputVoltagePulseSamples({{0, c.stack}});
+        const SCalculatedOutputEriDataSubUnit results =
+            SCalculatedOutputEriDataUnit(lineOfFour(), step(wenner), processed)
+                .channelsCalculatedOutputEriDataSubUnits()[0];
+        EXPECT_EQ(results.resistivity(), c.resistivity) << c.what;
+        EXPECT_EQ(results.chargeability(), c.chargeability) << c.what;
+        EXPECT_EQ(results.coefficientOfVariation(), c.variation) << c.what;
+    }
 }
 
 TEST(EriResults, FewerThanThreeCyclesStackNothing)

@@ -172,13 +172,10 @@ TEST(VesData, TheLowestChannelIsTheInput)
     EXPECT_FLOAT_EQ(SOutputVesDataUnit(report).inputVoltage(), 100);
 }
 
-TEST(VesData, TooFewPulsesGiveNoNumberAndAnIncompleteReplyNoValue)
+TEST(VesData, TooFewPulsesOrAnIncompleteReplyGiveNoValue)
 {
-    const SOutputVesDataUnit twoPulses(replyWithPulseMeans({0, 200}, {100, -100}, 50, 12000));
-    EXPECT_TRUE(std::isnan(twoPulses.inputVoltage()));
-    EXPECT_TRUE(std::isnan(twoPulses.outputCurrent()));
-    EXPECT_TRUE(std::isnan(twoPulses.outputVoltage()));
-    EXPECT_EQ(twoPulses.coefficientOfVariation(), 0);
+    // Two pulses give no stack, and so no mean: not a NaN that would pass for a measurement.
+    expectNoValues(SOutputVesDataUnit(replyWithPulseMeans({0, 200}, {100, -100}, 50, 12000)));
 
     expectNoValues(SOutputVesDataUnit());
     EriReport noChannel = replyWithPulseMeans({0, 200, 400}, {100, -100, 100}, 50, 12000);

@@ -1,5 +1,6 @@
 #include "ProfilesFixtures.h"
 #include "core/Constants.h"
+#include "core/NoValue.h"
 #include "core/Paths.h"
 #include "link/ui/SErrorDialog.h"
 #include "session/common/settings/SQuickSettingsDialog.h"
@@ -20,6 +21,8 @@
 #include <QTimer>
 
 #include <gmock/gmock.h>
+
+#include <cfloat>
 
 namespace {
 
@@ -70,6 +73,20 @@ TEST(SSpProgressDialog, MeasuresTheUnitsOneAfterTheOther)
             EXPECT_EQ(channel.localFocus(), -1);
         }
     }
+}
+
+TEST(SSpProgressDialog, StoresAChannelMissingFromTheReplyAsNotMeasured)
+{
+    SimulatedLink link("Bovra");
+    link.simulator().orderFailure(Failure::MissingChannel, MessageType::Sp);
+    SSpProgressDialog dialog(spSession().inputSpData().mid(0, 1));
+    EXPECT_EQ(runPass(dialog), QDialog::Accepted);
+    ASSERT_EQ(dialog.spDataUnits().size(), 1);
+    const auto& channels = dialog.spDataUnits().first().outputSpDataUnit().channelsOutputSpDataSubUnits();
+    ASSERT_EQ(channels.keys(), (QList<quint8>{0, 1})) << "the channel asked for keeps its place";
+    EXPECT_FALSE(isNoValue(channels[0].averageInputVoltage()));
+    EXPECT_TRUE(channels[1].inputVoltageSamples().isEmpty());
+    EXPECT_EQ(channels[1].averageInputVoltage(), FLT_MAX) << "not measured, not 0 mV";
 }
 
 TEST(SSpProgressDialog, MeasuresEachPairTheWayRoundItIsStored)

@@ -313,3 +313,51 @@ TEST(SVesWidget, TakesTheFirstValidFixOnlyWhenItHasNone)
     EXPECT_EQ(ignored.size(), 0) << "a session with its place listens no more";
     EXPECT_EQ(placed.vesData().vesDataInfo().geoPosition(), fix);
 }
+
+TEST(SVesWidget, ADamagedReplyShowsNoNumberWhereNothingWasMeasured)
+{
+    struct Case
+    {
+        const char* what;
+        Failure failure;
+        bool measured;
+    };
+    const Case cases[] = {
+        {"too few pulses", Failure::FewPulses, false},
+        {"the channel missing", Failure::MissingChannel, false},
+        {"no current", Failure::NoCurrent, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SimulatedLink link("Bovra");
+        presentErrorsInDialog();
+        link.simulator().orderFailure(c.failure, MessageType::Eri);
+        SVesWidget widget(sounding({{1.5, 0.5}, {3, 0.5}}));
+        widget.show();
+        QSignalSpy updated(&widget, &SVesWidget::s_updated);
+        Operator user;
+        if (!c.measured) {
+            user.expect<SErrorDialog>([](SErrorDialog& dialog) {
+                EXPECT_EQ(child<QLabel>(dialog, "m_label").text(), "Failed to complete the current task");
+                dialog.accept();
+            });
+        }
+        click(widget, "m_startPushButton");
+        if (c.measured) {
+            ASSERT_TRUE(updated.wait(10000));
+        } else {
+            ASSERT_TRUE(waitUntil([&] { return user.isDone(); }));
+            EXPECT_EQ(updated.size(), 0);
+        }
+        EXPECT_EQ(widget.vesData().vesData().first().isOutput(), c.measured);
+        const QStringList cells = row(widget, 0);
+        if (c.measured) {
+            EXPECT_FALSE(cells[3].isEmpty()) << "the input voltage was measured";
+            EXPECT_EQ(cells[4], "0.000");
+            EXPECT_EQ(cells[5], "") << "no resistivity without current";
+        } else {
+            EXPECT_EQ(cells.mid(3), (QStringList{"", "", "", ""}));
+        }
+        EXPECT_EQ(curvePoints(widget), 0);
+    }
+}

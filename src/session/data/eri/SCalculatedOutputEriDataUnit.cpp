@@ -1,5 +1,6 @@
 #include "session/data/eri/SCalculatedOutputEriDataUnit.h"
 
+#include "core/NoValue.h"
 #include "core/Numeric.h"
 #include "core/storage/MemberMap.h"
 #include "models/Instrument.h"
@@ -22,7 +23,8 @@ struct Quadripole
 };
 
 /// One channel's results. A reply without the channel has measured nothing there, which is no value, not
-/// a resistivity of 0; likewise a channel without pause values has no chargeability.
+/// a resistivity of 0; likewise a channel without pause values has no chargeability. What cannot be worked
+/// out (a current of 0, a reply too short to stack) is no value either, never an infinity or NaN.
 SCalculatedOutputEriDataSubUnit channelResults(const std::optional<Quadripole>& quadripole, quint8 channel,
                                                const SProcessedOutputEriDataUnit& processed)
 {
@@ -39,11 +41,13 @@ SCalculatedOutputEriDataSubUnit channelResults(const std::optional<Quadripole>& 
     const auto stacked = stacks.constFind(channel);
     if (u == pulses.cend() || stacked == stacks.cend())
         return results;
-    results.setResistivity((k * u.value()) / processed.averageOutputCurrentPulseSample());
+    const float current = processed.averageOutputCurrentPulseSample();
+    results.setResistivity(workedOut((k * u.value()) / current, {u.value(), current}));
     const auto w = pauses.constFind(channel);
     if (w != pauses.cend())
-        results.setChargeability((w.value() * 1000) / u.value());
-    results.setCoefficientOfVariation(coefficientOfVariation(stacked.value()));
+        results.setChargeability(workedOut((w.value() * 1000) / u.value(), {w.value(), u.value()}));
+    if (!stacked->isEmpty())
+        results.setCoefficientOfVariation(workedOut(coefficientOfVariation(stacked.value())));
     return results;
 }
 

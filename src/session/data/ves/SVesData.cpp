@@ -1,6 +1,7 @@
 #include "session/data/ves/SVesData.h"
 
 #include "core/Constants.h"
+#include "core/NoValue.h"
 #include "core/Numeric.h"
 #include "core/storage/Streams.h"
 #include "link/protocol/reports/EriReport.h"
@@ -84,10 +85,25 @@ SOutputVesDataUnit::SOutputVesDataUnit(const EriReport& report)
 
     const TimeStamps& stamps = report.pulseSamplesBeginningsTimeStamps();
     const QVector<float> inputStacks = driftCorrectedDifferences(stamps, inputVoltage);
+    // Fewer than three pulses give no stack, and the mean of none would be NaN.
+    if (inputStacks.isEmpty())
+        return;
     m_coefficientOfVariation = ::coefficientOfVariation(inputStacks);
     m_inputVoltage = mean(inputStacks);
     m_outputCurrent = mean(driftCorrectedDifferences(stamps, report.outputCurrentPulseSamples()));
     m_outputVoltage = mean(driftCorrectedDifferences(stamps, report.outputVoltagePulseSamples()));
+}
+
+bool SOutputVesDataUnit::isMeasured(float value)
+{
+    return value != noValue && !isNoValue(value);
+}
+
+float SOutputVesDataUnit::resistivity(float geometricFactor) const
+{
+    if (!isMeasured(m_inputVoltage) || !isMeasured(m_outputCurrent))
+        return FLT_MAX;
+    return workedOut(geometricFactor * m_inputVoltage / m_outputCurrent);
 }
 
 QDataStream& operator<<(QDataStream& stream, const SVesData& data)

@@ -35,10 +35,14 @@ class SOutputVesDataUnit
 public:
     static constexpr float noValue = -FLT_MAX;
 
+    /// Whether a value of a point was measured: it is neither noValue nor what the rest of the program takes
+    /// for a value not measured (NaN, as the mean of no stack is, or FLT_MAX).
+    static bool isMeasured(float value);
+
     SOutputVesDataUnit() = default;
 
-    /// The input voltage is that of the lowest receiver channel. A reply without a channel, or with fewer
-    /// pulses in a list than it has time stamps, gives no value at all.
+    /// The input voltage is that of the lowest receiver channel. A reply without a channel, with fewer
+    /// pulses in a list than it has time stamps, or with too few pulses to stack, gives no value at all.
     explicit SOutputVesDataUnit(const EriReport& report);
 
     /// In percent, of the input-voltage stacks.
@@ -56,6 +60,11 @@ public:
     /// In millivolts.
     float outputVoltage() const { return m_outputVoltage; }
     void setOutputVoltage(float value) { m_outputVoltage = value; }
+
+    /// The apparent resistivity in Ohm*m over a spread of this geometric factor (m): the product of the
+    /// factor and the input voltage, divided by the output current. FLT_MAX, the program's mark of a value
+    /// not measured, when either was not measured or the quotient is no number (a current of 0).
+    float resistivity(float geometricFactor) const;
 
 private:
     float m_coefficientOfVariation = noValue;
