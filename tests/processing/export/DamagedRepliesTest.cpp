@@ -209,18 +209,31 @@ const Damage damages[] = {
 
 using Writer = std::function<void(QTextStream&)>;
 
+struct ProjectFile
+{
+    const char* name;
+    ProjectFormat format;
+    Writer write;
+};
+
 /// Every project format, as the export wizards write it with chargeability and the IP curve asked for.
-QList<std::pair<const char*, Writer>> projectFormats(const PData& project)
+QList<ProjectFile> projectFormats(const PData& project)
 {
     return {
-        {"KORALT 2-D", [&](QTextStream& out) { exportBert(project, out, true, false, false); }},
-        {"KORALT 3-D", [&](QTextStream& out) { exportBert(project, out, true, true, true); }},
-        {"RES2DINV", [&](QTextStream& out) { exportRes2dinv(project, out, "Damaged", true, false); }},
-        {"RES3DINV", [&](QTextStream& out) { exportRes3dinv(project, out, "Damaged", true); }},
-        {"ZONDRES2D", [&](QTextStream& out) { exportZondres2d(project, out, true, true, 4, false); }},
-        {"ERTLAB", [&](QTextStream& out) { exportErtlab(project, out, true); }},
-        {"PROSYS II", [&](QTextStream& out) { exportProsys(project, out, true, true, 4); }},
-        {"EXCEL", [&](QTextStream& out) { exportExcel(project, out, true, nullptr); }},
+        {"KORALT 2-D", ProjectFormat::Koralt,
+         [&](QTextStream& out) { exportBert(project, out, true, false, false); }},
+        {"KORALT 3-D", ProjectFormat::Koralt,
+         [&](QTextStream& out) { exportBert(project, out, true, true, true); }},
+        {"RES2DINV", ProjectFormat::Res2dinv,
+         [&](QTextStream& out) { exportRes2dinv(project, out, "Damaged", true, false); }},
+        {"RES3DINV", ProjectFormat::Res3dinv,
+         [&](QTextStream& out) { exportRes3dinv(project, out, "Damaged", true); }},
+        {"ZONDRES2D", ProjectFormat::Zondres2d,
+         [&](QTextStream& out) { exportZondres2d(project, out, true, true, 4, false); }},
+        {"ERTLAB", ProjectFormat::Ertlab, [&](QTextStream& out) { exportErtlab(project, out, true); }},
+        {"PROSYS II", ProjectFormat::Prosys,
+         [&](QTextStream& out) { exportProsys(project, out, true, true, 4); }},
+        {"EXCEL", ProjectFormat::Excel, [&](QTextStream& out) { exportExcel(project, out, true, nullptr); }},
     };
 }
 
@@ -328,11 +341,11 @@ TEST(DamagedReplies, LeaveNoNumberWhereNothingWasMeasuredFromTheSessionToItsTabl
 
         // Every project format keeps each line that measured a resistivity; the spreadsheet keeps the others
         // too, with an empty cell where nothing was measured.
-        for (const auto& [format, write] : projectFormats(project)) {
-            const QString text = written(write);
-            EXPECT_EQ(measuredRows(project, text), measuredLines) << format << ":\n" << qPrintable(text);
-            if (format == QLatin1String("EXCEL"))
-                expectOnlyNumbers(format, text);
+        for (const ProjectFile& file : projectFormats(project)) {
+            const QString text = written(file.write);
+            EXPECT_EQ(measuredRows(project, text), measuredLines) << file.name << ":\n" << qPrintable(text);
+            if (file.format == ProjectFormat::Excel)
+                expectOnlyNumbers(file.name, text);
         }
 
         // The towed array and the well-logging cable over the same replies.
@@ -441,13 +454,20 @@ TEST(DamagedReplies, AnSpChannelMissingFromTheReplyIsAnEmptyFieldNotZero)
     EXPECT_TRUE(rows[2].endsWith(',')) << qPrintable(rows[2]);
 }
 
-TEST(DamagedReplies, DISABLED_LeaveNoNumberInAnyProjectFile)
+TEST(DamagedReplies, LeaveNoNumberInAnyProjectFileAndCountTheLinesLeftOut)
 {
     for (const Damage& damage : damages) {
         SCOPED_TRACE(damage.what);
         const DamagedSession measured(damage);
         ASSERT_TRUE(measured.made);
-        for (const auto& [format, write] : projectFormats(measured.project))
-            expectOnlyNumbers(format, written(write));
+        const int unmeasured = 2 - damage.resistivities;
+        for (const ProjectFile& file : projectFormats(measured.project)) {
+            SCOPED_TRACE(file.name);
+            expectOnlyNumbers(file.name, written(file.write));
+            // The message after saving counts, by the writer's own rule, the lines that the file left out;
+            // the spreadsheet keeps them all, with empty cells.
+            const ExportContent content = exportContent(measured.project, file.format, true, true);
+            EXPECT_EQ(content.unmeasured, file.format == ProjectFormat::Excel ? 0 : unmeasured);
+        }
     }
 }
