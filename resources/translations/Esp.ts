@@ -3417,6 +3417,10 @@
         <source>A file name may not begin with a dot, nor hold any of / \ : * ? &quot; &lt; &gt; |, a line break, a control character or a writing direction mark</source>
         <translation>El nombre del archivo no puede empezar por un punto ni contener / \ : * ? &quot; &lt; &gt; |, un salto de línea, un carácter de control ni una marca de dirección de escritura</translation>
     </message>
+    <message>
+        <source>CON, PRN, AUX, NUL, COM1 to COM9 and LPT1 to LPT9 name devices on some systems, alone or before a dot: choose another name</source>
+        <translation>CON, PRN, AUX, NUL, COM1 a COM9 y LPT1 a LPT9, solos o antes de un punto, nombran dispositivos en algunos sistemas: elija otro nombre</translation>
+    </message>
 </context>
 <context>
     <name>SaveFlow</name>

@@ -3417,6 +3417,10 @@
         <source>A file name may not begin with a dot, nor hold any of / \ : * ? &quot; &lt; &gt; |, a line break, a control character or a writing direction mark</source>
         <translation>Имя файла не должно начинаться с точки и не должно содержать / \ : * ? &quot; &lt; &gt; |, перевода строки, управляющих символов или знаков направления письма</translation>
     </message>
+    <message>
+        <source>CON, PRN, AUX, NUL, COM1 to COM9 and LPT1 to LPT9 name devices on some systems, alone or before a dot: choose another name</source>
+        <translation>CON, PRN, AUX, NUL, COM1–COM9 и LPT1–LPT9, отдельно или перед точкой, в некоторых системах обозначают устройства: выберите другое имя</translation>
+    </message>
 </context>
 <context>
     <name>SaveFlow</name>
