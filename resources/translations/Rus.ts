@@ -618,6 +618,13 @@
     </message>
 </context>
 <context>
+    <name>PColorsViewWidget</name>
+    <message>
+        <source>No measured value to show</source>
+        <translation>Нет измеренных значений</translation>
+    </message>
+</context>
+<context>
     <name>PContextMenu</name>
     <message>
         <source>Copy</source>

@@ -1,6 +1,7 @@
 #include "processing/ui/views/PColorsViewWidget.h"
 
 #include "widgets/Measures.h"
+#include "widgets/PlotStyle.h"
 
 #include <qwt_color_map.h>
 #include <qwt_scale_engine.h>
@@ -13,7 +14,8 @@ PColorsViewWidget::PColorsViewWidget(QWidget* parent)
     , m_scaleEngine(std::make_unique<QwtLogScaleEngine>(10))
 {
     setupUi(this);
-    m_scaleWidget = new QwtScaleWidget; // The layout gives it a parent.
+    m_scaleWidget = new QwtScaleWidget;              // The layout gives it a parent.
+    m_scaleWidget->setScaleDraw(new PlainScaleDraw); // The scale widget takes it.
     m_scaleWidget->setAlignment(QwtScaleDraw::BottomScale);
     m_scaleWidget->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     m_scaleWidget->setMargin(0);
@@ -30,11 +32,17 @@ void PColorsViewWidget::setData(PData data)
     // Before the first recolouring the range is not a positive one, and no logarithm can be taken: the
     // legend then shows the range of a project without a coloured line.
     if (!(range.minimum() > 0 && range.minimum() < range.maximum() && std::isfinite(range.maximum())))
-        range.setRange(1, 1.0001f);
+        range.setNothingMeasured(1, 1.0001f);
     const double minimum = range.minimum();
     const double maximum = range.maximum();
     m_scaleWidget->setColorMap(QwtInterval(minimum, maximum),
                                range.colorMap().release()); // It takes the map.
     m_scaleWidget->setTransformation(m_scaleEngine->transformation());
     m_scaleWidget->setScaleDiv(m_scaleEngine->divideScale(minimum, maximum, 5, 10, 0));
+    // The place holder's numbers would read as a range that something measured.
+    const bool numbered = range.hasValues();
+    QwtScaleDraw* scale = m_scaleWidget->scaleDraw();
+    scale->enableComponent(QwtAbstractScaleDraw::Labels, numbered);
+    scale->enableComponent(QwtAbstractScaleDraw::Ticks, numbered);
+    m_scaleWidget->setTitle(numbered ? QString() : tr("No measured value to show"));
 }
