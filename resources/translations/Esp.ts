@@ -1071,6 +1071,10 @@
         <source>Lines without induced polarization: %1. This format cannot hold a value that was not measured, so the file was written without chargeability and IP curve and keeps every resistivity. Disable these lines and export again to write them for the rest.</source>
         <translation>Líneas sin polarización inducida: %1. Este formato no admite valores no medidos, así que el archivo se escribió sin cargabilidad ni curva PI y conserva todas las resistividades. Deshabilite estas líneas y exporte de nuevo para escribirlas para las demás.</translation>
     </message>
+    <message>
+        <source>No line shown has an IP curve to filter</source>
+        <translation>Ninguna línea mostrada tiene curva PI: no hay nada que filtrar</translation>
+    </message>
 </context>
 <context>
     <name>PMainWindowCentralWidget</name>

@@ -1071,6 +1071,10 @@
         <source>Lines without induced polarization: %1. This format cannot hold a value that was not measured, so the file was written without chargeability and IP curve and keeps every resistivity. Disable these lines and export again to write them for the rest.</source>
         <translation>Измерений без вызванной поляризации: %1. Этот формат не допускает неизмеренных значений, поэтому файл записан без поляризуемости и кривой ВП, но со всеми сопротивлениями. Отключите эти измерения и экспортируйте снова, чтобы записать их для остальных.</translation>
     </message>
+    <message>
+        <source>No line shown has an IP curve to filter</source>
+        <translation>Ни у одной показанной линии нет кривой ВП: фильтровать нечего</translation>
+    </message>
 </context>
 <context>
     <name>PMainWindowCentralWidget</name>
