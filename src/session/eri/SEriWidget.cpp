@@ -360,6 +360,7 @@ void SEriWidget::showUnit(int index)
     m_outputDataTableWidget->setValues(
         {pairText(input.abx()), fixed(double(current), 3), fixed(double(voltage / 1000), 0),
          fixed(double(current * voltage / 1000000), 0), fixed(double(voltage / current), 0)});
+    m_outputDataTableWidget->fitColumnToTexts(0); // a pair of two hubs is longer than one of a single hub
 
     QStringList texts;
     const QMap<quint8, float>& voltages = processed.channelsAverageInputVoltagePulseSamples();
@@ -376,6 +377,7 @@ void SEriWidget::showUnit(int index)
         }
     }
     m_inputDataTableWidget->setValues(texts);
+    m_inputDataTableWidget->fitColumnToTexts(0);
     m_signalsWidget->setData(output.rawOutputEriDataUnit(), output.dynamicOutputEriDataUnit(),
                              m_eriData.eriDataInfo().eriSettings());
 }
