@@ -6,6 +6,7 @@
 #include "widgets/FileListCentralWidget.h"
 #include "widgets/SaveFlow.h"
 #include "widgets/dialogs/FileDialog.h"
+#include "widgets/dialogs/MsgBox.h"
 #include "widgets/dialogs/SaveDialog.h"
 
 #include <QDir>
@@ -164,7 +165,7 @@ TEST(SaveFlow, OnlyBrowseLeadsOutOfTheDirectory)
     EXPECT_EQ(FileDialog().directory().dirName(), "exports");
 }
 
-TEST(Operator, ReadsAnExpectedMessageAsTheProgramTranslatesIt)
+TEST(Operator, ReadsAnExpectedMessageAsTheProgramTranslatesItAndFailsOnAnUntranslatedOne)
 {
     const auto corrupt = [](const QString& path) { return FileResult::corrupted(path); };
     for (const int language : {russianLanguageIndex, spanishLanguageIndex}) {
@@ -186,7 +187,19 @@ TEST(Operator, ReadsAnExpectedMessageAsTheProgramTranslatesIt)
         user.expectMessage("File saved");
         EXPECT_NONFATAL_FAILURE(SaveFlow::saveAs("texts", "Proposal", ".txt", corrupt),
                                 "where \"File saved\" reads");
+
+        // A text that no catalogue translates, or that the program never asked to have translated.
+        for (const QString& english :
+             {QCoreApplication::translate("SaveFlow", "A text that no catalogue holds"),
+              QString("Plain text")}) {
+            user.expectMessage(english);
+            EXPECT_NONFATAL_FAILURE(showMessage(english), "untranslated in");
+        }
     }
+    // In English every text reads as written.
+    Operator user;
+    user.expectMessage("Plain text");
+    showMessage("Plain text");
 }
 
 TEST(FileDialog, OpensInTheLastDirectoryOrElseInTheDataRoot)
