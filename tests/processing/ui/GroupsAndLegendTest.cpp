@@ -154,11 +154,14 @@ TEST(ColorLegend, SpansTheShownRangeOnALogarithmicScaleInTheLinesColours)
     EXPECT_TRUE(legend.scaleWidget()->isColorBarEnabled());
 }
 
-bool writesNumbers(const PColorsViewWidget& legend)
+/// The labels that the legend writes at its major ticks.
+QStringList labels(const PColorsViewWidget& legend)
 {
     const QwtScaleDraw* scale = legend.scaleWidget()->scaleDraw();
-    return scale->hasComponent(QwtAbstractScaleDraw::Labels) &&
-           scale->hasComponent(QwtAbstractScaleDraw::Ticks);
+    QStringList texts;
+    for (const double tick : scale->scaleDiv().ticks(QwtScaleDiv::MajorTick))
+        texts.append(scale->label(tick).text());
+    return texts;
 }
 
 TEST(ColorLegend, WritesNoNumberWhenNothingShownWasMeasuredAndSaysSo)
@@ -177,19 +180,20 @@ TEST(ColorLegend, WritesNoNumberWhenNothingShownWasMeasuredAndSaysSo)
         {"chargeability of none", chargeabilityOfNone},
         {"never recoloured", PData()}};
     PColorsViewWidget legend;
+    legend.setData(projectOf({{lineKey(0, 1), {1, 0, 1}, 10}, {lineKey(0, 2), {2, 0, 1}, 2000}}));
+    const int height = legend.scaleWidget()->sizeHint().height();
     for (const auto& [what, data] : empty) {
         legend.setData(data);
-        EXPECT_FALSE(writesNumbers(legend)) << what;
-        EXPECT_EQ(legend.scaleWidget()->title().text(), "No measured value to show") << what;
+        EXPECT_EQ(labels(legend), QStringList("No measured value to show")) << what;
         // The bar keeps its place and its colours, so the window does not jump.
+        EXPECT_EQ(legend.scaleWidget()->sizeHint().height(), height) << what;
         EXPECT_TRUE(legend.scaleWidget()->isColorBarEnabled());
         EXPECT_GT(legend.scaleWidget()->colorBarInterval().minValue(), 0) << what;
     }
 
     // One line of 1 Ohm*m gives the same narrow range, but a measured one.
     legend.setData(projectOf({{lineKey(0, 1), {1, 0, 1}, 1}}));
-    EXPECT_TRUE(writesNumbers(legend));
-    EXPECT_TRUE(legend.scaleWidget()->title().isEmpty());
+    EXPECT_THAT(labels(legend), testing::Contains("1"));
     EXPECT_NEAR(legend.scaleWidget()->colorBarInterval().maxValue(), 1.0001, 1e-6);
 }
 

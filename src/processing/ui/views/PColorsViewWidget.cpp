@@ -9,13 +9,45 @@
 
 #include <cmath>
 
+namespace {
+
+/// The legend's scale: its numbers, or in their place one text that says why there are none.
+class LegendScaleDraw : public PlainScaleDraw
+{
+public:
+    /// An empty notice brings the numbers back.
+    void setNotice(const QString& notice)
+    {
+        m_notice = notice;
+        invalidateCache();
+    }
+
+    QwtText label(double value) const override
+    {
+        return m_notice.isEmpty() ? PlainScaleDraw::label(value) : QwtText(m_notice);
+    }
+
+protected:
+    /// The notice's place holds no value to point at.
+    void drawTick(QPainter* painter, double value, double length) const override
+    {
+        if (m_notice.isEmpty())
+            PlainScaleDraw::drawTick(painter, value, length);
+    }
+
+private:
+    QString m_notice;
+};
+
+} // namespace
+
 PColorsViewWidget::PColorsViewWidget(QWidget* parent)
     : PViewWidget(parent)
     , m_scaleEngine(std::make_unique<QwtLogScaleEngine>(10))
 {
     setupUi(this);
-    m_scaleWidget = new QwtScaleWidget;              // The layout gives it a parent.
-    m_scaleWidget->setScaleDraw(new PlainScaleDraw); // The scale widget takes it.
+    m_scaleWidget = new QwtScaleWidget;               // The layout gives it a parent.
+    m_scaleWidget->setScaleDraw(new LegendScaleDraw); // The scale widget takes it.
     m_scaleWidget->setAlignment(QwtScaleDraw::BottomScale);
     m_scaleWidget->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     m_scaleWidget->setMargin(0);
@@ -38,11 +70,13 @@ void PColorsViewWidget::setData(PData data)
     m_scaleWidget->setColorMap(QwtInterval(minimum, maximum),
                                range.colorMap().release()); // It takes the map.
     m_scaleWidget->setTransformation(m_scaleEngine->transformation());
-    m_scaleWidget->setScaleDiv(m_scaleEngine->divideScale(minimum, maximum, 5, 10, 0));
-    // The place holder's numbers would read as a range that something measured.
+    // The place holder's numbers would read as a range that something measured: one label in the middle,
+    // where the numbers would be, says that nothing was, without a tick, and the legend keeps its height.
     const bool numbered = range.hasValues();
-    QwtScaleDraw* scale = m_scaleWidget->scaleDraw();
-    scale->enableComponent(QwtAbstractScaleDraw::Labels, numbered);
-    scale->enableComponent(QwtAbstractScaleDraw::Ticks, numbered);
-    m_scaleWidget->setTitle(numbered ? QString() : tr("No measured value to show"));
+    auto* scale = static_cast<LegendScaleDraw*>(m_scaleWidget->scaleDraw());
+    scale->setNotice(numbered ? QString() : tr("No measured value to show"));
+    if (numbered)
+        m_scaleWidget->setScaleDiv(m_scaleEngine->divideScale(minimum, maximum, 5, 10, 0));
+    else
+        m_scaleWidget->setScaleDiv(QwtScaleDiv(minimum, maximum, {}, {}, {std::sqrt(minimum * maximum)}));
 }
