@@ -1073,7 +1073,7 @@
     </message>
     <message>
         <source>No line shown has an IP curve to filter</source>
-        <translation>Ни у одной показанной линии нет кривой ВП: фильтровать нечего</translation>
+        <translation>Ни у одного показанного измерения нет кривой ВП: фильтровать нечего</translation>
     </message>
 </context>
 <context>
