@@ -618,6 +618,13 @@
     </message>
 </context>
 <context>
+    <name>PColorsViewWidget</name>
+    <message>
+        <source>No measured value to show</source>
+        <translation>Ningún valor medido que mostrar</translation>
+    </message>
+</context>
+<context>
     <name>PContextMenu</name>
     <message>
         <source>Copy</source>
@@ -1079,6 +1086,10 @@
     <message>
         <source>The file was written without IP curve: the lines that have one were measured with different sample rates, pause delays or numbers of pause samples, so their curves do not share columns. Switch off the groups of the other settings and export again to write it.</source>
         <translation>El archivo se escribió sin curva PI: las líneas que la tienen se midieron con distintas frecuencias de muestreo, retardos de pausa o números de muestras de pausa, así que sus curvas no comparten columnas. Desactive los grupos de los otros ajustes y exporte de nuevo para escribirla.</translation>
+    </message>
+    <message>
+        <source>No line shown has an IP curve to filter</source>
+        <translation>Ninguna línea mostrada tiene curva PI: no hay nada que filtrar</translation>
     </message>
 </context>
 <context>
@@ -3432,6 +3443,10 @@
     <message>
         <source>A file name may not begin with a dot, nor hold any of / \ : * ? &quot; &lt; &gt; |, a line break, a control character or a writing direction mark</source>
         <translation>El nombre del archivo no puede empezar por un punto ni contener / \ : * ? &quot; &lt; &gt; |, un salto de línea, un carácter de control ni una marca de dirección de escritura</translation>
+    </message>
+    <message>
+        <source>CON, PRN, AUX, NUL, COM1 to COM9 and LPT1 to LPT9 name devices on some systems, alone or before a dot: choose another name</source>
+        <translation>CON, PRN, AUX, NUL, COM1 a COM9 y LPT1 a LPT9, solos o antes de un punto, nombran dispositivos en algunos sistemas: elija otro nombre</translation>
     </message>
 </context>
 <context>

@@ -618,6 +618,13 @@
     </message>
 </context>
 <context>
+    <name>PColorsViewWidget</name>
+    <message>
+        <source>No measured value to show</source>
+        <translation>Нет измеренных значений</translation>
+    </message>
+</context>
+<context>
     <name>PContextMenu</name>
     <message>
         <source>Copy</source>
@@ -1079,6 +1086,10 @@
     <message>
         <source>The file was written without IP curve: the lines that have one were measured with different sample rates, pause delays or numbers of pause samples, so their curves do not share columns. Switch off the groups of the other settings and export again to write it.</source>
         <translation>Файл записан без кривой ВП: измерения, у которых она есть, сделаны с разными частотой дискретизации, задержкой паузы или числом отсчётов паузы, и их кривые не укладываются в общие столбцы. Выключите группы с другими параметрами и экспортируйте снова, чтобы записать её.</translation>
+    </message>
+    <message>
+        <source>No line shown has an IP curve to filter</source>
+        <translation>Ни у одного показанного измерения нет кривой ВП: фильтровать нечего</translation>
     </message>
 </context>
 <context>
@@ -3432,6 +3443,10 @@
     <message>
         <source>A file name may not begin with a dot, nor hold any of / \ : * ? &quot; &lt; &gt; |, a line break, a control character or a writing direction mark</source>
         <translation>Имя файла не должно начинаться с точки и не должно содержать / \ : * ? &quot; &lt; &gt; |, перевода строки, управляющих символов или знаков направления письма</translation>
+    </message>
+    <message>
+        <source>CON, PRN, AUX, NUL, COM1 to COM9 and LPT1 to LPT9 name devices on some systems, alone or before a dot: choose another name</source>
+        <translation>CON, PRN, AUX, NUL, COM1–COM9 и LPT1–LPT9, отдельно или перед точкой, в некоторых системах обозначают устройства: выберите другое имя</translation>
     </message>
 </context>
 <context>

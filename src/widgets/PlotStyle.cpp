@@ -1,5 +1,6 @@
 #include "widgets/PlotStyle.h"
 
+#include <QLocale>
 #include <qwt_plot.h>
 #include <qwt_plot_canvas.h>
 #include <qwt_plot_curve.h>
@@ -24,6 +25,16 @@ void attachGrid(QwtPlot* plot, bool minorGrid)
 
 } // namespace
 
+QwtText PlainScaleDraw::label(double value) const
+{
+    // A tick meant to be at zero may come a rounding error off it, which would read "-1.4e-16".
+    if (qFuzzyCompare(value + 1.0, 1.0))
+        value = 0.0;
+    QLocale plain = QLocale::c();
+    plain.setNumberOptions(QLocale::OmitGroupSeparator);
+    return plain.toString(value);
+}
+
 void setUpPlot(QwtPlot* plot, bool grid, bool minorGrid, const QString& xTitle, const QString& yTitle,
                bool invertX, bool invertY)
 {
@@ -36,6 +47,8 @@ void setUpPlot(QwtPlot* plot, bool grid, bool minorGrid, const QString& xTitle, 
         frame->setFrameStyle(QFrame::StyledPanel | QFrame::Plain);
     if (grid)
         attachGrid(plot, minorGrid);
+    for (int axis = 0; axis < QwtPlot::axisCnt; ++axis)
+        plot->setAxisScaleDraw(axis, new PlainScaleDraw); // The axis takes it.
     plot->setAxisTitle(QwtPlot::xBottom, xTitle);
     plot->setAxisTitle(QwtPlot::yLeft, yTitle);
     plot->axisScaleEngine(QwtPlot::xBottom)->setAttribute(QwtScaleEngine::Inverted, invertX);

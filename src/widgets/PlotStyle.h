@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <qwt_scale_draw.h>
 
 class QBrush;
 class QColor;
@@ -9,7 +10,16 @@ class QwtPlot;
 class QwtPlotCurve;
 class QwtPlotIntervalCurve;
 
-/// The look of every plot. Switches automatic replot on.
+/// A scale that writes its numbers as the tables beside it do, in every language: a dot before the decimals
+/// and no group separator ("-3000", "0.5"), where the locale's own would read a group separator for a decimal
+/// point or the other way round.
+class PlainScaleDraw : public QwtScaleDraw
+{
+public:
+    QwtText label(double value) const override;
+};
+
+/// The look of every plot, its axes written by a PlainScaleDraw. Switches automatic replot on.
 void setUpPlot(QwtPlot* plot, bool grid, bool minorGrid, const QString& xTitle, const QString& yTitle,
                bool invertX, bool invertY);
 

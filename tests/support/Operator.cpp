@@ -1,5 +1,7 @@
 #include "support/Operator.h"
 
+#include "core/Language.h"
+#include "support/Fit.h"
 #include "widgets/dialogs/FileDialog.h"
 #include "widgets/dialogs/MsgBox.h"
 #include "widgets/dialogs/SaveDialog.h"
@@ -138,6 +140,23 @@ HeardTexts& heardTexts()
     return texts;
 }
 
+/// Messages that a run in another language shows in English on purpose, each with its reason, such as a text
+/// that the instrument sends and the program passes on as it came. No message of the program is one today.
+const QStringList& englishOnPurpose()
+{
+    static const QStringList texts;
+    return texts;
+}
+
+/// Whether a box that shows `shown` where `english` was expected shows it untranslated in a run in another
+/// language. A text without a Latin letter reads the same in every language.
+bool isUntranslated(const QString& shown, const QString& english)
+{
+    static const QRegularExpression latinLetter("[A-Za-z]");
+    return languageIndex() != englishLanguageIndex && shown == english && shown.contains(latinLetter) &&
+           !englishOnPurpose().contains(english);
+}
+
 } // namespace
 
 Operator::Operator()
@@ -161,6 +180,9 @@ void Operator::expectMessage(const QString& text, QMessageBox::StandardButton an
         EXPECT_TRUE(readings.contains(box.text()))
             << "The box says \"" << qPrintable(box.text()) << "\", where \"" << qPrintable(text)
             << "\" reads \"" << qPrintable(readings.join("\" or \"")) << '"';
+        EXPECT_FALSE(isUntranslated(box.text(), text))
+            << "The box shows \"" << qPrintable(text) << "\" untranslated in "
+            << languageName(languageIndex());
         if (QAbstractButton* button = box.button(answer))
             return button->click();
         ADD_FAILURE() << "The box lacks the button to answer with";

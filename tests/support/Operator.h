@@ -38,7 +38,8 @@ public:
     }
 
     /// A message box that says `text`, written in English: in another language the box must show the
-    /// translation that the program's catalogues give it where the program translated it.
+    /// translation that the program's catalogues give it where the program translated it, and a box that
+    /// shows it in English there fails the test, but for the few texts that stay English on purpose.
     void expectMessage(const QString& text, QMessageBox::StandardButton answer = QMessageBox::Ok);
 
     /// Every dialog of this type that comes while no expected one is due, however often, is worked so.

@@ -6,6 +6,7 @@
 #include "widgets/FileListCentralWidget.h"
 #include "widgets/SaveFlow.h"
 #include "widgets/dialogs/FileDialog.h"
+#include "widgets/dialogs/MsgBox.h"
 #include "widgets/dialogs/SaveDialog.h"
 
 #include <QDir>
@@ -78,23 +79,32 @@ QStringList everythingStored()
     return paths;
 }
 
+const QString deviceNameMessage = "CON, PRN, AUX, NUL, COM1 to COM9 and LPT1 to LPT9 name devices on some "
+                                  "systems, alone or before a dot: choose another name";
+
 TEST(SaveFlow, RefusesANameThatTheListsWouldHideThatLeadsElsewhereOrThatAStickRefuses)
 {
     const QStringList before = everythingStored();
-    QStringList names{
-        ".",         "..",          ".hidden", "../x",       "..\\x",         "a/b",          "a\\b",
-        "tab\there", "line\nbreak", "bell\a",  "next\u0085", "line\u2028two", "para\u2029two"};
+    std::vector<std::pair<QString, QString>> names;
+    for (const char* name : {".", "..", ".hidden", "../x", "..\\x", "a/b", "a\\b", "tab\there", "line\nbreak",
+                             "bell\a", "next\u0085", "line\u2028two", "para\u2029two"})
+        names.emplace_back(name, refusedNameMessage);
     // What a FAT or exFAT stick refuses.
     for (const QChar refused : QString(":*?\"<>|"))
-        names.append(QString("a%1b").arg(refused));
+        names.emplace_back(QString("a%1b").arg(refused), refusedNameMessage);
     // A writing direction mark can make "report\u202Etxt.exe" read as a text file.
-    for (const char16_t mark : {0x202A, 0x202B, 0x202C, 0x202D, 0x202E, 0x2066, 0x2067, 0x2068, 0x2069})
-        names.append(QString("report%1txt.exe").arg(QChar(mark)));
-    for (const QString& name : names) {
+    for (const char16_t mark :
+         {0x202A, 0x202B, 0x202C, 0x202D, 0x202E, 0x2066, 0x2067, 0x2068, 0x2069, 0x200E, 0x200F, 0x061C})
+        names.emplace_back(QString("report%1txt.exe").arg(QChar(mark)), refusedNameMessage);
+    // A device of the system the files are carried to, whatever follows its name after a dot.
+    for (const char* name : {"CON", "prn", "Aux", "nul", "NUL.txt", "nul.txt", "Com3.backup", "COM1", "com9",
+                             "LPT1", "lpt9.a.b", "con .txt", "AUX."})
+        names.emplace_back(name, deviceNameMessage);
+    for (const auto& [name, message] : names) {
         Operator user;
-        user.expect<SaveDialog>([&](SaveDialog& dialog) {
+        user.expect<SaveDialog>([&, name = name, message = message](SaveDialog& dialog) {
             child<QLineEdit>(dialog, "m_lineEdit").setText(name);
-            user.expectMessage(refusedNameMessage);
+            user.expectMessage(message);
             click(dialog, "m_okPushButton");
             EXPECT_TRUE(user.isDone()) << qPrintable(name);
             EXPECT_TRUE(dialog.isVisible()) << qPrintable(name);
@@ -109,9 +119,11 @@ TEST(SaveFlow, RefusesANameThatTheListsWouldHideThatLeadsElsewhereOrThatAStickRe
 
 TEST(SaveFlow, SavesAPlainNameAsTypedWhereTheListFindsIt)
 {
-    for (const QString& name : {QString("   "), QString(" Line 1 "), QString("v1.2.final"), QString("a.b."),
-                                QString("Профиль №3"), QString("Perfil año Ñandú"), QString("x-y_z (2)"),
-                                QString("a+b,c;d=e[1]'f"), QString("5\u202Fm")}) {
+    for (const QString& name :
+         {QString("   "), QString(" Line 1 "), QString("v1.2.final"), QString("a.b."), QString("Профиль №3"),
+          QString("Perfil año Ñandú"), QString("x-y_z (2)"), QString("a+b,c;d=e[1]'f"), QString("5\u202Fm"),
+          QString("CONSOLE"), QString("Com10"), QString("Auxiliary line"), QString("LPT"), QString("xNUL"),
+          QString("nul_1")}) {
         Operator user;
         // Typed keys reach the line edit only for Latin letters; a keyboard layout is not what is tried here.
         user.expect<SaveDialog>([&](SaveDialog& dialog) {
@@ -153,7 +165,7 @@ TEST(SaveFlow, OnlyBrowseLeadsOutOfTheDirectory)
     EXPECT_EQ(FileDialog().directory().dirName(), "exports");
 }
 
-TEST(Operator, ReadsAnExpectedMessageAsTheProgramTranslatesIt)
+TEST(Operator, ReadsAnExpectedMessageAsTheProgramTranslatesItAndFailsOnAnUntranslatedOne)
 {
     const auto corrupt = [](const QString& path) { return FileResult::corrupted(path); };
     for (const int language : {russianLanguageIndex, spanishLanguageIndex}) {
@@ -175,7 +187,19 @@ TEST(Operator, ReadsAnExpectedMessageAsTheProgramTranslatesIt)
         user.expectMessage("File saved");
         EXPECT_NONFATAL_FAILURE(SaveFlow::saveAs("texts", "Proposal", ".txt", corrupt),
                                 "where \"File saved\" reads");
+
+        // A text that no catalogue translates, or that the program never asked to have translated.
+        for (const QString& english :
+             {QCoreApplication::translate("SaveFlow", "A text that no catalogue holds"),
+              QString("Plain text")}) {
+            user.expectMessage(english);
+            EXPECT_NONFATAL_FAILURE(showMessage(english), "untranslated in");
+        }
     }
+    // In English every text reads as written.
+    Operator user;
+    user.expectMessage("Plain text");
+    showMessage("Plain text");
 }
 
 TEST(FileDialog, OpensInTheLastDirectoryOrElseInTheDataRoot)

@@ -16,6 +16,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QScreen>
 #include <QWindow>
 #include <qwt_plot.h>
@@ -104,6 +105,25 @@ TEST(Style, APlotHasAGridOnlyWhenAskedAndAMinorOneDoublesTheMajorLines)
     EXPECT_EQ(grid->majorPen().width(), 2);
     EXPECT_EQ(grid->minorPen().width(), 1);
     EXPECT_TRUE(grid->xMinEnabled() && grid->yMinEnabled());
+}
+
+TEST(Style, APlotWritesItsAxesNumbersAsTheTablesDoInAnyLocale)
+{
+    const QLocale before;
+    for (const QLocale& locale : {QLocale(QLocale::English, QLocale::UnitedStates),
+                                  QLocale(QLocale::Russian, QLocale::Russia), QLocale(QLocale::Spanish)}) {
+        QLocale::setDefault(locale);
+        QwtPlot plot;
+        setUpPlot(&plot, true, false, "x", "y", false, false);
+        for (int axis = 0; axis < QwtPlot::axisCnt; ++axis) {
+            const QwtScaleDraw* scale = plot.axisScaleDraw(axis);
+            EXPECT_EQ(scale->label(-3000).text(), "-3000") << qPrintable(locale.name());
+            EXPECT_EQ(scale->label(1234567.5).text(), "1.23457e+06") << qPrintable(locale.name());
+            EXPECT_EQ(scale->label(0.25).text(), "0.25") << qPrintable(locale.name());
+            EXPECT_EQ(scale->label(-1e-17).text(), "0") << "a tick meant at zero";
+        }
+    }
+    QLocale::setDefault(before);
 }
 
 TEST(Measures, DateTimesAndSwatches)

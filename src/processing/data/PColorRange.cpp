@@ -11,6 +11,14 @@ void PColorRange::setRange(float minimum, float maximum)
 {
     m_minimum = minimum;
     m_maximum = maximum;
+    m_hasValues = true;
+}
+
+void PColorRange::setNothingMeasured(float minimum, float maximum)
+{
+    m_minimum = minimum;
+    m_maximum = maximum;
+    m_hasValues = false;
 }
 
 std::unique_ptr<QwtLinearColorMap> PColorRange::colorMap() const

@@ -99,12 +99,13 @@ void PData::updateColors()
     if (minimum > maximum) {
         minimum = 1;
         maximum = 1.0001F;
+        m_colorRange.setNothingMeasured(minimum, maximum);
     } else {
         if ((maximum - minimum) / maximum < flatSpread)
             maximum = maximum + flatSpread * maximum;
         maximum = std::min(maximum, FLT_MAX);
+        m_colorRange.setRange(minimum, maximum);
     }
-    m_colorRange.setRange(minimum, maximum);
 
     const auto map = m_colorRange.colorMap();
     const QwtInterval interval(minimum, maximum);

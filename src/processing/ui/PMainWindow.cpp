@@ -37,6 +37,8 @@
 #include <QUndoStack>
 #include <QUndoView>
 
+#include <algorithm>
+
 namespace {
 
 /// An IP decay curve that rises anywhere by more than this part of the sample before is taken for noise.
@@ -45,6 +47,23 @@ constexpr float ipCurveRise = 0.1F;
 bool isWorkedOn(const PLine& line)
 {
     return line.isActive() && line.isEnabled() && line.isInside();
+}
+
+/// The stacked pause of the line's input voltage; empty for a line measured without pause samples.
+QVector<float> ipCurveOf(const PData& data, const PLine& line)
+{
+    const auto signal = data.sxInputVoltageSignals().constFind(line.sxInputVoltage());
+    return signal == data.sxInputVoltageSignals().constEnd() ? QVector<float>()
+                                                             : signal->reconstructedPauseSamples();
+}
+
+/// Whether a line worked on has a curve of two samples or more, the least in which the filter sees a rise.
+bool hasIpCurveToFilter(const PData& data)
+{
+    const PData::Lines& lines = data.lxLines();
+    return std::any_of(lines.cbegin(), lines.cend(), [&data](const PLine& line) {
+        return isWorkedOn(line) && ipCurveOf(data, line).size() >= 2;
+    });
 }
 
 bool isIpCurveRising(const QVector<float>& curve, float inputVoltage)
@@ -340,6 +359,11 @@ void PMainWindow::on_absoluteAction()
 
 void PMainWindow::on_ipCurvesFilterAction()
 {
+    // Asked and then doing nothing, the filter would look broken.
+    if (!hasIpCurveToFilter(data())) {
+        showMessage(tr("No line shown has an IP curve to filter"));
+        return;
+    }
     if (askYesNo(tr("Filter IP curves?")))
         filterIpCurves();
 }
@@ -367,13 +391,10 @@ void PMainWindow::filterIpCurves()
 {
     QSet<quint32> rejected;
     const PData::Lines& lines = data().lxLines();
-    const PData::Signals& inputSignals = data().sxInputVoltageSignals();
     for (auto line = lines.begin(); line != lines.end(); ++line) {
         if (!isWorkedOn(*line))
             continue;
-        const auto signal = inputSignals.constFind(line->sxInputVoltage());
-        if (signal != inputSignals.constEnd() &&
-            isIpCurveRising(signal->reconstructedPauseSamples(), line->inputVoltage()))
+        if (isIpCurveRising(ipCurveOf(data(), *line), line->inputVoltage()))
             rejected.insert(line.key());
     }
     if (!rejected.isEmpty())

@@ -359,6 +359,7 @@ void SEriWidget::showUnit(int index)
         {pairText(input.abx()), valueText(current, 3), valueText(workedOut(voltage / 1000, {voltage}), 0),
          valueText(workedOut(current * voltage / 1000000, {current, voltage}), 0),
          valueText(workedOut(voltage / current, {current, voltage}), 0)});
+    m_outputDataTableWidget->fitColumnToTexts(0); // a pair of two hubs is longer than one of a single hub
 
     QStringList texts;
     const QMap<quint8, float>& voltages = processed.channelsAverageInputVoltagePulseSamples();
@@ -375,6 +376,7 @@ void SEriWidget::showUnit(int index)
         }
     }
     m_inputDataTableWidget->setValues(texts);
+    m_inputDataTableWidget->fitColumnToTexts(0);
     m_signalsWidget->setData(output.rawOutputEriDataUnit(), output.dynamicOutputEriDataUnit(),
                              m_eriData.eriDataInfo().eriSettings());
 }

@@ -56,6 +56,7 @@ SCrpPlotWidget::SCrpPlotWidget(const SCrpConfiguration& configuration, QWidget* 
         m_colorsComboBox->addItem(scheme.first);
 
     m_colorBar = new ColorBar;
+    m_colorBar->setScaleDraw(new PlainScaleDraw); // The bar takes it.
     m_colorBar->setAlignment(QwtScaleDraw::BottomScale);
     m_colorBar->setMargin(0);
     m_colorBar->setColorBarEnabled(true);

@@ -6,6 +6,8 @@
 #include "widgets/dialogs/HelpDialog.h"
 #include "widgets/dialogs/MsgBox.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 
 namespace {
@@ -16,11 +18,13 @@ constexpr quint8 longestName = 30;
 constexpr QStringView stickRefused = u":*?\"<>|";
 
 /// Marks that turn the text after them to the other writing direction, so that a name can show an extension
-/// other than its own.
+/// other than its own: the embeddings, overrides and isolates, and the left-to-right, right-to-left and
+/// Arabic letter marks.
 bool isDirectionControl(QChar character)
 {
     const char16_t code = character.unicode();
-    return (code >= 0x202A && code <= 0x202E) || (code >= 0x2066 && code <= 0x2069);
+    return (code >= 0x202A && code <= 0x202E) || (code >= 0x2066 && code <= 0x2069) || code == 0x200E ||
+           code == 0x200F || code == 0x061C;
 }
 
 bool isRefusedCharacter(QChar character)
@@ -28,6 +32,17 @@ bool isRefusedCharacter(QChar character)
     return character == '/' || character == '\\' || stickRefused.contains(character) ||
            character.category() == QChar::Other_Control || character == QChar::LineSeparator ||
            character == QChar::ParagraphSeparator || isDirectionControl(character);
+}
+
+/// Names that the system the inversion programs run on keeps for its devices, whatever follows them after a
+/// dot and in any case: a file so named cannot be copied there, and writing to it on that system reaches the
+/// device.
+bool isDeviceName(const QString& name)
+{
+    static const QRegularExpression device("^(CON|PRN|AUX|NUL|COM[1-9]|LPT[1-9]) *(\\..*)?$",
+                                           QRegularExpression::CaseInsensitiveOption |
+                                               QRegularExpression::DotMatchesEverythingOption);
+    return device.match(name).hasMatch();
 }
 
 /// A name that the data directory's lists would hide (a leading dot), that leads into another directory, or
@@ -74,6 +89,11 @@ void SaveDialog::acceptTypedName()
         showMessage(
             tr("A file name may not begin with a dot, nor hold any of / \\ : * ? \" < > |, a line break, "
                "a control character or a writing direction mark"));
+        return;
+    }
+    if (isDeviceName(name)) {
+        showMessage(tr("CON, PRN, AUX, NUL, COM1 to COM9 and LPT1 to LPT9 name devices on some systems, "
+                       "alone or before a dot: choose another name"));
         return;
     }
     m_fileName = name;

@@ -6,12 +6,16 @@
 #include "support/Gui.h"
 
 #include <QCheckBox>
+#include <QLocale>
 #include <QSignalSpy>
 #include <qwt_color_map.h>
 #include <qwt_scale_div.h>
+#include <qwt_scale_draw.h>
 #include <qwt_scale_widget.h>
 
 #include <gmock/gmock.h>
+
+#include <cfloat>
 
 using testing::ElementsAre;
 
@@ -150,16 +154,62 @@ TEST(ColorLegend, SpansTheShownRangeOnALogarithmicScaleInTheLinesColours)
     EXPECT_TRUE(legend.scaleWidget()->isColorBarEnabled());
 }
 
-TEST(ColorLegend, ShowsANarrowRangeWithoutColouredLinesAndSurvivesNone)
+/// The labels that the legend writes at its major ticks.
+QStringList labels(const PColorsViewWidget& legend)
 {
-    PColorsViewWidget legend;
-    PData none = projectOf({{lineKey(0, 1), {1, 0, 1}, -5}});
-    ASSERT_FLOAT_EQ(none.colorRange().maximum(), 1.0001f);
-    legend.setData(none);
-    EXPECT_NEAR(legend.scaleWidget()->colorBarInterval().maxValue(), 1.0001, 1e-6);
+    const QwtScaleDraw* scale = legend.scaleWidget()->scaleDraw();
+    QStringList texts;
+    for (const double tick : scale->scaleDiv().ticks(QwtScaleDiv::MajorTick))
+        texts.append(scale->label(tick).text());
+    return texts;
+}
 
-    legend.setData(PData()); // never recoloured: (-1, -1)
-    EXPECT_DOUBLE_EQ(legend.scaleWidget()->colorBarInterval().minValue(), 1);
+TEST(ColorLegend, WritesNoNumberWhenNothingShownWasMeasuredAndSaysSo)
+{
+    const PData notMeasured = projectOf({{lineKey(0, 1), {1, 0, 1}, FLT_MAX}});
+    // Resistivities measured, chargeability of none, and chargeability shown.
+    PData chargeabilityOfNone = projectOf({{lineKey(0, 1), {1, 0, 1}, 10}, {lineKey(0, 2), {2, 0, 1}, 20}});
+    PData::Lines lines = chargeabilityOfNone.lxLines();
+    for (PLine& line : lines)
+        line.setChargeability(FLT_MAX);
+    chargeabilityOfNone.setLxLines(lines);
+    chargeabilityOfNone.setTarget(1);
+    const std::vector<std::pair<const char*, PData>> empty{
+        {"negative only", projectOf({{lineKey(0, 1), {1, 0, 1}, -5}})},
+        {"not measured", notMeasured},
+        {"chargeability of none", chargeabilityOfNone},
+        {"never recoloured", PData()}};
+    PColorsViewWidget legend;
+    legend.setData(projectOf({{lineKey(0, 1), {1, 0, 1}, 10}, {lineKey(0, 2), {2, 0, 1}, 2000}}));
+    const int height = legend.scaleWidget()->sizeHint().height();
+    for (const auto& [what, data] : empty) {
+        legend.setData(data);
+        EXPECT_EQ(labels(legend), QStringList("No measured value to show")) << what;
+        // The bar keeps its place and its colours, so the window does not jump.
+        EXPECT_EQ(legend.scaleWidget()->sizeHint().height(), height) << what;
+        EXPECT_TRUE(legend.scaleWidget()->isColorBarEnabled());
+        EXPECT_GT(legend.scaleWidget()->colorBarInterval().minValue(), 0) << what;
+    }
+
+    // One line of 1 Ohm*m gives the same narrow range, but a measured one.
+    legend.setData(projectOf({{lineKey(0, 1), {1, 0, 1}, 1}}));
+    EXPECT_THAT(labels(legend), testing::Contains("1"));
+    EXPECT_NEAR(legend.scaleWidget()->colorBarInterval().maxValue(), 1.0001, 1e-6);
+}
+
+TEST(ColorLegend, WritesItsNumbersAsTheTableDoesInAnyLocale)
+{
+    const QLocale before;
+    for (const QLocale& locale : {QLocale(QLocale::English, QLocale::UnitedStates),
+                                  QLocale(QLocale::Russian, QLocale::Russia), QLocale(QLocale::German)}) {
+        QLocale::setDefault(locale);
+        PColorsViewWidget legend;
+        legend.setData(projectOf({{lineKey(0, 1), {1, 0, 1}, 0.5}, {lineKey(0, 2), {2, 0, 1}, 3000}}));
+        const QwtScaleDraw* scale = legend.scaleWidget()->scaleDraw();
+        EXPECT_EQ(scale->label(3000).text(), "3000") << qPrintable(locale.name());
+        EXPECT_EQ(scale->label(0.5).text(), "0.5") << qPrintable(locale.name());
+    }
+    QLocale::setDefault(before);
 }
 
 } // namespace

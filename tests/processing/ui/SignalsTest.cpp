@@ -3,10 +3,13 @@
 #include "processing/ui/dialogs/PSignalPlotWidget.h"
 #include "processing/ui/dialogs/PSignalsDialog.h"
 #include "support/Gui.h"
+#include "support/Operator.h"
+#include "widgets/dialogs/HelpDialog.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QTabWidget>
+#include <QTextBrowser>
 #include <qwt_plot.h>
 #include <qwt_plot_intervalcurve.h>
 #include <qwt_scale_div.h>
@@ -214,3 +217,16 @@ TEST(SignalsDialog, SaysThatALineMeasuredWithoutPauseSamplesHasNoIpCurve)
 }
 
 } // namespace
+
+TEST(SignalsDialog, OpensItsOwnHelpPage)
+{
+    PSignalsDialog dialog(twoCycles(), twoCycles(), twoCycles());
+    dialog.show();
+    Operator user;
+    user.expect<HelpDialog>([](HelpDialog& help) {
+        EXPECT_TRUE(child<QTextBrowser>(help).toPlainText().contains("\nSignals\n"));
+        help.reject();
+    });
+    click(dialog, "m_helpToolButton");
+    EXPECT_TRUE(user.isDone());
+}

@@ -219,6 +219,31 @@ TEST_F(Window, AbsoluteAndTheIpFilterAreUndoableEditsThatMarkTheWindow)
     EXPECT_TRUE(user.isDone());
 }
 
+TEST(WindowIpFilter, SaysSoWhenNoLineShownHasACurveToFilterAndWritesNoStep)
+{
+    PData single = sampleProject();
+    setIpCurve(single, 3, {10});
+    // A rising curve, but on a line switched off.
+    PData disabled = sampleProject();
+    setIpCurve(disabled, 1, {10, 12});
+    disabled.enable({lineKey(0, 0)}, false);
+    for (const auto& [what, data] :
+         {std::make_pair("no curve", sampleProject()), std::make_pair("a curve of one sample", single),
+          std::make_pair("a disabled line's curve", disabled)}) {
+        Operator user;
+        PMainWindowCentralWidget screen(projectPath, data);
+        PMainWindow& window = *screen.mainWindow();
+        screen.show();
+        ASSERT_TRUE(
+            waitUntil([&] { return !window.data().lxLines().isEmpty() && window.data().target() == 0; }));
+        user.expectMessage("No line shown has an IP curve to filter");
+        window.findChild<QAction*>("m_ipCurvesFilterAction")->trigger();
+        EXPECT_TRUE(user.isDone()) << what;
+        EXPECT_EQ(child<QUndoView>(window).model()->rowCount(), 1) << what << ": only the empty first step";
+        EXPECT_FALSE(window.isModified()) << what;
+    }
+}
+
 TEST_F(Window, ResetScopeTurnsTheBoxOfTheBoundsOnce)
 {
     open();

@@ -1,5 +1,7 @@
 #include "EriFixture.h"
 #include "core/FileNamePrediction.h"
+#include "core/Hubs.h"
+#include "core/Language.h"
 #include "core/Settings.h"
 #include "link/protocol/STaskManager.h"
 #include "link/ui/SErrorDialog.h"
@@ -22,6 +24,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTabWidget>
 
 #include <gmock/gmock.h>
@@ -357,6 +361,66 @@ TEST_F(EriSessionTest, AStepOfThirteenChannelsIsWholeOnTheSmallestFieldScreenInE
     EXPECT_THAT(
         outOfReachInEachLanguage([&] { return std::make_unique<SEriSessionCentralWidget>(QString(), data); }),
         testing::IsEmpty());
+}
+
+namespace {
+
+/// Whether the line edit has room for its whole text, with the frame and margins that it draws around it.
+bool showsWhole(const QLineEdit& edit)
+{
+    QStyleOptionFrame option;
+    option.initFrom(&edit);
+    option.rect = edit.rect();
+    option.lineWidth =
+        edit.hasFrame() ? edit.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &edit) : 0;
+    const QRect contents = edit.style()->subElementRect(QStyle::SE_LineEditContents, &option, &edit);
+    const QMargins margins = edit.textMargins();
+    constexpr int innerMargin = 2; // a line edit's own, on either side of its text
+    return edit.fontMetrics().horizontalAdvance(edit.text()) <=
+           contents.width() - margins.left() - margins.right() - 2 * innerMargin;
+}
+
+} // namespace
+
+TEST_F(EriSessionTest, AStepOnFourHubsShowsItsPairsWholeOnTheSmallestFieldScreenInEveryLanguage)
+{
+    Hubs::instance()->setCount(4);
+    SEriData data = exampleSession(1);
+    SInputEriDataUnit input = data.inputEriData().first().inputEriDataUnit();
+    input.setAbx({Electrode(0, 48), Electrode(3, 48)});
+    ChannelsMaskedPairs channels;
+    for (quint8 channel = 0; channel < 13; ++channel)
+        channels.insert(channel,
+                        {1, {Electrode(2, quint8(channel + 35)), Electrode(3, quint8(channel + 35))}});
+    input.setCgmnx(channels);
+    SEriDataUnit unit;
+    unit.setInputEriDataUnit(input);
+    unit.setOutputEriDataUnit(SOutputEriDataUnit());
+    data.appendOutputEriDataUnit(unit);
+    for (const int language : {englishLanguageIndex, russianLanguageIndex, spanishLanguageIndex}) {
+        const LanguageChosen chosen(language);
+        SEriSessionCentralWidget screen({}, data);
+        screen.show();
+        putOnFieldScreen(screen);
+        settle();
+        // The pairs, in the first column of the transmitter's and the receiver's table.
+        for (const DataTableWidget* table : screen.findChildren<DataTableWidget*>()) {
+            if (table->captions().first() != "A - B" && table->captions().first() != "M - N")
+                continue;
+            for (int row = 1; row <= table->rowCount(); ++row) {
+                const auto* cell = qobject_cast<QLineEdit*>(table->grid()->itemAtPosition(row, 0)->widget());
+                ASSERT_NE(cell, nullptr);
+                EXPECT_TRUE(!cell->isVisible() || showsWhole(*cell))
+                    << languageName(language) << ": \"" << qPrintable(cell->text()) << "\" is cut, "
+                    << cell->width() << " pixels wide";
+            }
+        }
+    }
+    EXPECT_THAT(
+        outOfReachInEachLanguage([&] { return std::make_unique<SEriSessionCentralWidget>(QString(), data); }),
+        testing::IsEmpty())
+        << "the wider pairs leave every control in reach";
+    Hubs::instance()->setCount(1);
 }
 
 TEST_F(EriSessionTest, ANewSessionKeepsTheFirstFixAndShowsIt)

@@ -9,6 +9,7 @@
 #include "support/Gui.h"
 
 #include <QComboBox>
+#include <QLocale>
 #include <qwt_color_map.h>
 #include <qwt_matrix_raster_data.h>
 #include <qwt_plot.h>
@@ -352,4 +353,21 @@ TEST(SSpPlotWidget, NamesTheHubsWhenAPairUsesAnotherHub)
     ASSERT_EQ(pairs.count(), 2);
     EXPECT_EQ(pairs.itemText(0), "1:3 - 1:4");
     EXPECT_EQ(pairs.itemText(1), "1:3 - 2:4");
+}
+
+TEST_F(SCrpPlot, WritesTheNumbersOfItsScalesAsTheTablesDoInAnyLocale)
+{
+    const QLocale before;
+    for (const QLocale& locale : {QLocale(QLocale::English, QLocale::UnitedStates),
+                                  QLocale(QLocale::Russian, QLocale::Russia), QLocale(QLocale::German)}) {
+        QLocale::setDefault(locale);
+        SCrpPlotWidget shown(towedArray({0, 2}, {{4, 6}, {8, 10}}));
+        const QList<QwtScaleWidget*> scales = shown.findChildren<QwtScaleWidget*>();
+        ASSERT_GE(scales.size(), 3) << "the colour bar and the plot's axes";
+        for (const QwtScaleWidget* scale : scales) {
+            EXPECT_EQ(scale->scaleDraw()->label(-3000).text(), "-3000") << qPrintable(locale.name());
+            EXPECT_EQ(scale->scaleDraw()->label(2.5).text(), "2.5") << qPrintable(locale.name());
+        }
+    }
+    QLocale::setDefault(before);
 }

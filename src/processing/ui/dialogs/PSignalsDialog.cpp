@@ -6,6 +6,7 @@
 #include "processing/ui/dialogs/PSignalPlotWidget.h"
 #include "widgets/Measures.h"
 #include "widgets/Style.h"
+#include "widgets/dialogs/HelpDialog.h"
 
 #include <algorithm>
 
@@ -21,6 +22,7 @@ PSignalsDialog::PSignalsDialog(const PSignal& inputVoltage, const PSignal& outpu
     setupUi(this);
     m_windowTitleLabel->hide();
     setTabsAtBottom(m_outerTabWidget, true);
+    connectHelp(m_helpToolButton, this);
 
     m_pulseSamplesPixmapLabel->setPixmap(colorSwatch(blueCrossHatchBrush));
     m_pauseSamplesPixmapLabel->setPixmap(colorSwatch(redCrossHatchBrush));
