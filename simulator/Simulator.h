@@ -21,6 +21,7 @@ enum class Failure {
     BadDigest,   ///< Answer, but with a digest that does not match.
     Fragments,   ///< Answer in pieces, with pauses between them, the delimiter cut too.
     Late,        ///< Answer after a second, as an instrument still starting does; later replies wait too.
+    OtherType,   ///< Answer with a sound report of another type than the task's, which is no error either.
 };
 
 /// A stand-in for an instrument on the network: it serves the device information and the command protocol on
