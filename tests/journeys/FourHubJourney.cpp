@@ -47,15 +47,61 @@ QByteArray fourHubSchedule()
 constexpr int steps = 8;
 constexpr int beforeRestart = 3;
 
-class FourHubJourney : public InstrumentJourney, public testing::WithParamInterface<bool>
+/// An ERI session over the four hubs of the simulated instrument.
+class FourHubSession : public InstrumentJourney
 {
 protected:
-    FourHubJourney()
+    FourHubSession()
         : InstrumentJourney("Elvor")
     {
     }
 
-    ~FourHubJourney() override { Hubs::instance()->setCount(1); }
+    ~FourHubSession() override { Hubs::instance()->setCount(1); }
+
+    /// From the session menu, through the hubs screen, and back.
+    void useFourHubs()
+    {
+        openTool("m_hubsPushButton", "SHubsCentralWidget");
+        choose(screen(), "m_hubsComboBox", "4");
+        press("m_applyPushButton");
+        const auto& state = child<QLabel>(screen(), "m_stateLabel");
+        ASSERT_TRUE(waitUntil([&] { return state.text() == "Hubs in use: 4"; }));
+        goBack();
+    }
+
+    static void writeSchedule()
+    {
+        QFile schedule(filePath(dataRootDirectory, schedulesDirectory, "Hubs", eriScheduleExtension));
+        ASSERT_TRUE(schedule.open(QIODevice::WriteOnly));
+        schedule.write(fourHubSchedule());
+    }
+
+    /// From the session menu to the measuring screen of a session on the schedule, not started yet.
+    void startSession()
+    {
+        showTab("m_sessionTab");
+        user.expectMessage("Can not find electrodes testing results. Continue?", QMessageBox::Yes);
+        press("m_startEriSessionPushButton");
+        ASSERT_EQ(screenName(), "SEriSessionWizardCentralWidget");
+        auto& list = child<QListWidget>(screen(), "m_listWidget");
+        const QList<QListWidgetItem*> items = list.findItems("/Hubs.erisch", Qt::MatchEndsWith);
+        ASSERT_EQ(items.size(), 1);
+        list.setCurrentItem(items.first());
+        user.expectClick<SEnabledElectrodesDialog>();
+        user.expectClick<SSettingsDialog>();
+        press("m_okPushButton");
+        ASSERT_TRUE(reaches("SEriSessionCentralWidget"));
+        ASSERT_TRUE(user.isDone());
+        measuring = screen().findChild<SEriWidget*>();
+        ASSERT_TRUE(measuring);
+        ASSERT_EQ(measuring->eriData().inputEriData().size(), steps);
+    }
+
+    SEriWidget* measuring = nullptr;
+};
+
+class FourHubJourney : public FourHubSession, public testing::WithParamInterface<bool>
+{
 };
 
 } // namespace
@@ -64,34 +110,9 @@ TEST_P(FourHubJourney, ARestartedInstrumentGetsItsHubsBackAndEveryStepIsMeasured
 {
     const bool refuseHubs = GetParam();
     connectInstrument();
-    openTool("m_hubsPushButton", "SHubsCentralWidget");
-    choose(screen(), "m_hubsComboBox", "4");
-    press("m_applyPushButton");
-    const auto& state = child<QLabel>(screen(), "m_stateLabel");
-    ASSERT_TRUE(waitUntil([&] { return state.text() == "Hubs in use: 4"; }));
-    goBack();
-
-    QFile schedule(filePath(dataRootDirectory, schedulesDirectory, "Hubs", eriScheduleExtension));
-    ASSERT_TRUE(schedule.open(QIODevice::WriteOnly));
-    schedule.write(fourHubSchedule());
-    schedule.close();
-
-    showTab("m_sessionTab");
-    user.expectMessage("Can not find electrodes testing results. Continue?", QMessageBox::Yes);
-    press("m_startEriSessionPushButton");
-    ASSERT_EQ(screenName(), "SEriSessionWizardCentralWidget");
-    auto& list = child<QListWidget>(screen(), "m_listWidget");
-    const QList<QListWidgetItem*> items = list.findItems("/Hubs.erisch", Qt::MatchEndsWith);
-    ASSERT_EQ(items.size(), 1);
-    list.setCurrentItem(items.first());
-    user.expectClick<SEnabledElectrodesDialog>();
-    user.expectClick<SSettingsDialog>();
-    press("m_okPushButton");
-    ASSERT_TRUE(reaches("SEriSessionCentralWidget"));
-    ASSERT_TRUE(user.isDone());
-    auto* measuring = screen().findChild<SEriWidget*>();
-    ASSERT_TRUE(measuring);
-    ASSERT_EQ(measuring->eriData().inputEriData().size(), steps);
+    ASSERT_NO_FATAL_FAILURE(useFourHubs());
+    ASSERT_NO_FATAL_FAILURE(writeSchedule());
+    ASSERT_NO_FATAL_FAILURE(startSession());
 
     // The instrument restarts after a few steps, unseen by the program.
     int answers = 0;
@@ -125,10 +146,13 @@ TEST_P(FourHubJourney, ARestartedInstrumentGetsItsHubsBackAndEveryStepIsMeasured
     EXPECT_EQ(connections, 2);
     const QList<MessageType> received = tasksOnLastConnection();
     const QList<MessageType> restored{MessageType::Initialize, MessageType::Hubs, MessageType::Settings};
-    const QList<MessageType> expected =
-        refuseHubs ? QList<MessageType>{MessageType::Initialize, MessageType::Hubs} + restored : restored;
+    const QList<MessageType> expected = refuseHubs
+                                            ? QList<MessageType>{MessageType::Initialize, MessageType::Hubs,
+                                                                 MessageType::Hubs, MessageType::Settings}
+                                            : restored;
     EXPECT_EQ(received.mid(0, received.indexOf(MessageType::Eri)), expected)
-        << "the hubs and the settings are back before the first step";
+        << "the hubs and the settings are back before the first step, and what was accepted is not sent "
+           "twice";
     EXPECT_EQ(received.count(MessageType::Eri), steps - beforeRestart);
     EXPECT_EQ(failures, refuseHubs ? 2 : 1);
     const QList<ErrorRecord>& errors = saved.eriDataInfo().errorRecords();

@@ -258,10 +258,12 @@ TEST_P(EriAfterALostLink, EveryStepIsMeasuredUnderTheSessionsSettings)
     const QList<MessageType> sent = link->receivedOnLastConnection();
     const int resent = param.refuseSettings ? 2 : 1;
     ASSERT_GT(sent.size(), 2 * resent);
-    const QList<MessageType> restored{MessageType::Initialize, MessageType::Settings};
-    QList<MessageType> expected = resent == 2 ? restored + restored : restored;
+    QList<MessageType> expected{MessageType::Initialize, MessageType::Settings};
+    if (param.refuseSettings)
+        expected << MessageType::Settings;
     expected << MessageType::Eri;
-    EXPECT_EQ(sent.mid(0, 2 * resent + 1), expected) << "no step before the settings were accepted";
+    EXPECT_EQ(sent.mid(0, expected.size()), expected) << "no step before the settings were accepted, and the "
+                                                         "initialisation that was accepted is not sent again";
     EXPECT_EQ(sent.count(MessageType::Settings), resent);
     EXPECT_GE(failures, param.refuseSettings ? 2 : 1);
     const QList<ErrorRecord>& errors = data.eriDataInfo().errorRecords();
