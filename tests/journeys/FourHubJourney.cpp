@@ -9,6 +9,7 @@
 #include "session/data/eri/SEriData.h"
 #include "session/eri/SEriWidget.h"
 #include "support/Sandbox.h"
+#include "widgets/DataTableWidget.h"
 
 #include <QFile>
 #include <QLabel>
@@ -170,3 +171,64 @@ INSTANTIATE_TEST_SUITE_P(, FourHubJourney, testing::Values(false, true),
                          [](const testing::TestParamInfo<bool>& info) {
                              return std::string(info.param ? "HubsRefusedOnce" : "HubsAccepted");
                          });
+
+namespace {
+
+/// The texts of the first row of the measuring screen's table whose first caption is this.
+QStringList firstRow(const QWidget& screen, const QString& caption)
+{
+    for (const DataTableWidget* table : screen.findChildren<DataTableWidget*>()) {
+        if (table->captions().first() == caption)
+            return table->values().mid(0, table->columnCount());
+    }
+    return {};
+}
+
+} // namespace
+
+// Back at the welcome screen and connected again, the instrument, which was not restarted, is told the main
+// unit alone, as the program now counts: the first step on hub 2 is refused in the instrument's words, and
+// the measuring screen still writes each address with its hub.
+TEST_F(FourHubSession, AfterANewConnectionTheInstrumentIsToldTheMainUnitAlone)
+{
+    connectInstrument();
+    ASSERT_NO_FATAL_FAILURE(useFourHubs());
+    ASSERT_NO_FATAL_FAILURE(writeSchedule());
+    ASSERT_NO_FATAL_FAILURE(startSession());
+    user.expectMessage("Session completed. Open data in processing window?", QMessageBox::No);
+    user.expectSave("Hubs");
+    user.expectMessage("File saved");
+    press("m_startPushButton");
+    ASSERT_TRUE(reaches("SSessionMenuCentralWidget"));
+    ASSERT_TRUE(user.isDone());
+    ASSERT_EQ(tasks.count(MessageType::Eri), steps);
+
+    goBack();
+    ASSERT_TRUE(reaches("WelcomeCentralWidget"));
+    ASSERT_NO_FATAL_FAILURE(connectInstrument());
+    ASSERT_EQ(connections, 2);
+    ASSERT_TRUE(waitUntil([&] { return tasksOnLastConnection().size() == 2; }));
+    EXPECT_EQ(tasksOnLastConnection(), (QList<MessageType>{MessageType::Initialize, MessageType::Hubs}));
+    ASSERT_TRUE(waitUntil([&] { return simulator->instrument().activeHubs() == 1; }));
+    EXPECT_EQ(Hubs::instance()->count(), 1);
+
+    ASSERT_NO_FATAL_FAILURE(startSession());
+    QStringList errors;
+    user.expect<SErrorDialog>([&errors](SErrorDialog& dialog) {
+        errors << child<QLabel>(dialog, "m_label").text();
+        click(dialog, "m_okPushButton");
+    });
+    user.expectClick<SFailureDialog>("m_stopPushButton");
+    press("m_startPushButton");
+    ASSERT_TRUE(waitUntil([&] { return user.isDone(); }));
+
+    EXPECT_EQ(errors, QStringList{"Hub 2 is not active"});
+    EXPECT_EQ(tasksOnLastConnection().count(MessageType::Eri), 2)
+        << "the step on hub 1, and the first on hub 2";
+    EXPECT_EQ(measuring->eriData().outputEriData().size(), 1);
+    EXPECT_EQ(firstRow(screen(), "A - B").value(0), "1:1 - 1:4");
+    EXPECT_EQ(firstRow(screen(), "M - N").value(0), "1:2 - 1:3");
+    user.expectMessage("Save current session?", QMessageBox::No);
+    goBack();
+    ASSERT_TRUE(reaches("SSessionMenuCentralWidget"));
+}

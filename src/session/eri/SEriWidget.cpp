@@ -33,10 +33,31 @@ QString taskNumber(int number)
     return QString("%1").arg(number, taskNumberWidth);
 }
 
-QString pairText(const ElectrodePair& pair)
+QString pairText(const ElectrodePair& pair, bool withHub)
 {
-    const bool withHub = Hubs::instance()->isMultiHub();
     return QString("%1 - %2").arg(pair.first.toString(withHub), pair.second.toString(withHub));
+}
+
+bool beyondMainUnit(const ElectrodePair& pair)
+{
+    return pair.first.hub() != 0 || pair.second.hub() != 0;
+}
+
+/// Whether any step of the session, measured or not, uses an electrode on a further hub.
+bool beyondMainUnit(const SEriData& eriData)
+{
+    for (const QList<SEriDataUnit>* units : {&eriData.outputEriData(), &eriData.inputEriData()}) {
+        for (const SEriDataUnit& unit : *units) {
+            const SInputEriDataUnit& input = unit.inputEriDataUnit();
+            if (beyondMainUnit(input.abx()))
+                return true;
+            for (const auto& channel : input.cgmnx()) {
+                if (beyondMainUnit(channel.second))
+                    return true;
+            }
+        }
+    }
+    return false;
 }
 
 QString fixed(double value, int decimals)
@@ -95,6 +116,11 @@ SEriWidget::SEriWidget(const SEriData& eriData, QWidget* parent)
 
     for (int i = 0; i < m_eriData.outputEriData().size(); ++i)
         appendTaskItem();
+
+    // Decided by the session, not only by the hubs in use: after a new connection the instrument may be told
+    // the main unit alone while the session still addresses four hubs, and "46 - 46" would read as one
+    // electrode.
+    m_withHub = beyondMainUnit(m_eriData);
 
     m_chainTimer->setSingleShot(true);
     m_chainTimer->setInterval(0);
@@ -355,17 +381,18 @@ void SEriWidget::showUnit(int index)
     const SProcessedOutputEriDataUnit& processed = output.processedOutputEriDataUnit();
     const auto& calculated = output.calculatedOutputEriDataUnit().channelsCalculatedOutputEriDataSubUnits();
 
+    const bool withHub = m_withHub || Hubs::instance()->isMultiHub();
     const float current = processed.averageOutputCurrentPulseSample();
     const float voltage = processed.averageOutputVoltagePulseSample();
     m_outputDataTableWidget->setValues(
-        {pairText(input.abx()), fixed(double(current), 3), fixed(double(voltage / 1000), 0),
+        {pairText(input.abx(), withHub), fixed(double(current), 3), fixed(double(voltage / 1000), 0),
          fixed(double(current * voltage / 1000000), 0), fixed(double(voltage / current), 0)});
 
     QStringList texts;
     const QMap<quint8, float>& voltages = processed.channelsAverageInputVoltagePulseSamples();
     const ChannelsMaskedPairs& channels = input.cgmnx();
     for (auto channel = channels.cbegin(); channel != channels.cend(); ++channel) {
-        texts << pairText(channel.value().second) << QString::number(channel.key() + 1)
+        texts << pairText(channel.value().second, withHub) << QString::number(channel.key() + 1)
               << fixed(double(voltages.value(channel.key(), 0)), 3);
         const auto sub = calculated.find(channel.key());
         if (sub == calculated.end()) {
