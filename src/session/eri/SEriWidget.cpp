@@ -13,6 +13,7 @@
 #include "session/common/signals/SSignalsWidget.h"
 #include "session/data/eri/EriReply.h"
 #include "widgets/DataTableWidget.h"
+#include "widgets/Measures.h"
 #include "widgets/Style.h"
 #include "widgets/dialogs/HelpDialog.h"
 #include "widgets/dialogs/MsgBox.h"
@@ -20,6 +21,8 @@
 #include <QScrollArea>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -38,26 +41,34 @@ QString pairText(const ElectrodePair& pair, bool withHub)
     return QString("%1 - %2").arg(pair.first.toString(withHub), pair.second.toString(withHub));
 }
 
-bool beyondMainUnit(const ElectrodePair& pair)
-{
-    return pair.first.hub() != 0 || pair.second.hub() != 0;
-}
+/// In pixels: a cell's border and the line edit's own margin, on both sides.
+constexpr int cellFrameWidth = 2 * (1 + 2);
 
-/// Whether any step of the session, measured or not, uses an electrode on a further hub.
-bool beyondMainUnit(const SEriData& eriData)
+/// The highest hub and electrode number that any step of the session uses, measured or not.
+Electrode highestAddress(const SEriData& eriData)
 {
+    quint8 hub = 0;
+    quint8 number = 0;
+    const auto take = [&](const ElectrodePair& pair) {
+        hub = std::max({hub, pair.first.hub(), pair.second.hub()});
+        number = std::max({number, pair.first.number(), pair.second.number()});
+    };
     for (const QList<SEriDataUnit>* units : {&eriData.outputEriData(), &eriData.inputEriData()}) {
         for (const SEriDataUnit& unit : *units) {
             const SInputEriDataUnit& input = unit.inputEriDataUnit();
-            if (beyondMainUnit(input.abx()))
-                return true;
-            for (const auto& channel : input.cgmnx()) {
-                if (beyondMainUnit(channel.second))
-                    return true;
-            }
+            take(input.abx());
+            for (const auto& channel : input.cgmnx())
+                take(channel.second);
         }
     }
-    return false;
+    return Electrode(hub, number);
+}
+
+/// Keeps the widest address of the session whole in the first column of a table, in every language.
+void fitAddressColumn(DataTableWidget& table, const Electrode& highest)
+{
+    const QString widest = pairText({highest, highest}, true);
+    table.grid()->setColumnMinimumWidth(0, textWidth(widest) + cellFrameWidth);
 }
 
 QString fixed(double value, int decimals)
@@ -120,7 +131,10 @@ SEriWidget::SEriWidget(const SEriData& eriData, QWidget* parent)
     // Decided by the session, not only by the hubs in use: after a new connection the instrument may be told
     // the main unit alone while the session still addresses four hubs, and "46 - 46" would read as one
     // electrode.
-    m_withHub = beyondMainUnit(m_eriData);
+    const Electrode highest = highestAddress(m_eriData);
+    m_withHub = highest.hub() != 0;
+    fitAddressColumn(*m_outputDataTableWidget, highest);
+    fitAddressColumn(*m_inputDataTableWidget, highest);
 
     m_chainTimer->setSingleShot(true);
     m_chainTimer->setInterval(0);
