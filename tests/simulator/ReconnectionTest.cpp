@@ -751,7 +751,10 @@ TEST_F(FourHubsAfterRestart, ALossWhileTheRoundWaitsForAScreensSettingsEndsTheHe
 
     EXPECT_EQ(errorText(*screen.reports[0]), lostLink);
     EXPECT_TRUE(dialog.reports.empty()) << "the settings are still waited for";
-    EXPECT_EQ(link.receivedOnLastConnection(), restored);
+    const QList<MessageType>& received = link.received();
+    EXPECT_EQ(received.mid(received.size() - restored.size()), restored);
+    EXPECT_EQ(link.receivedCount(MessageType::Settings), 2) << "no older copy after the dialog's own";
+    EXPECT_EQ(link.receivedCount(MessageType::Eri), 0);
     ASSERT_TRUE(dialog.waitForReports(1));
     EXPECT_EQ(errorText(*dialog.reports[0]), "Time-out");
 }

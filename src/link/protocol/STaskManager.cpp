@@ -174,6 +174,10 @@ bool STaskManager::hubsMissing(int connection) const
 
 int STaskManager::pendingStateTask(MessageType type, int connection) const
 {
+    // A screen's own task ends on a lost link only with its time-out; the held measurements must not wait
+    // that out, as they do not for the round's own tasks, which the link refuses at once.
+    if (connection == m_lostConnection)
+        return 0;
     for (auto sent = m_sentState.cbegin(); sent != m_sentState.cend(); ++sent) {
         if (sent->type == type && sent->connection == connection && sent.key() != m_resending)
             return sent.key();
@@ -252,10 +256,6 @@ void STaskManager::continueRound()
         // A screen's own task of this kind is on its way and will be answered first: sending the program's
         // copy now could undo what it sets. Its outcome decides whether the round still sends one.
         if (const int pending = pendingStateTask(typeOf(m_roundStep), connection)) {
-            // A screen's own task ends on a lost link only with its time-out; the held measurements must not
-            // wait that out, as they do not for the round's own tasks.
-            if (m_lostConnection == connection)
-                return failHeldLater(Client::noConnectionText());
             m_awaited = pending;
             return;
         }
