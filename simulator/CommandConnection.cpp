@@ -31,6 +31,19 @@ QList<int> fragmentCuts(int size)
     return {2, size / 2, size - int(propertyDelimiter.size()) + 5, size - 3};
 }
 
+/// A command report, or a cancel report where the task's own is a command report.
+std::unique_ptr<Report> otherTypeReport(const Report& report)
+{
+    std::unique_ptr<Report> other;
+    if (report.type() == MessageType::Command)
+        other = std::make_unique<CancelReport>();
+    else
+        other = std::make_unique<CommandReport>();
+    other->setIdentifier(report.identifier());
+    other->setRecords({QStringLiteral("an answer of another type")});
+    return other;
+}
+
 } // namespace
 
 CommandConnection::CommandConnection(QTcpSocket* socket, Simulator* simulator)
@@ -132,6 +145,8 @@ void CommandConnection::reply(std::unique_ptr<Report> report, std::optional<Fail
             {QStringLiteral("failure ordered"), QStringLiteral("task %1").arg(report->identifier())});
         report = std::move(error);
     }
+    if (failure == Failure::OtherType)
+        report = otherTypeReport(*report);
     if (failure)
         damageReply(*report, *failure);
     QByteArray frame = encodeFrame(*report);

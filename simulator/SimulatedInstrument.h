@@ -57,6 +57,9 @@ public:
     /// The settings in force: those last sent, or the model's defaults.
     const SettingsTask& settings() const { return m_settings; }
 
+    /// How many hubs it drives: 1, the main unit alone, until a Hubs task says otherwise.
+    quint8 activeHubs() const { return m_activeHubs; }
+
     const Instrument& model() const { return *m_model; }
     const SimulatorOptions& options() const { return m_options; }
 

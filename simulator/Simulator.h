@@ -21,6 +21,7 @@ enum class Failure {
     BadDigest,   ///< Answer, but with a digest that does not match.
     Fragments,   ///< Answer in pieces, with pauses between them, the delimiter cut too.
     Late,        ///< Answer after a second, as an instrument still starting does; later replies wait too.
+    OtherType,   ///< Answer with a sound report of another type than the task's, which is no error either.
     // A measurement answered with a damaged reply, as a faulty receiver or cable gives it; other replies go
     // out as they are.
     MissingChannel, ///< The reply lacks its highest receiver channel, as from a receiver channel that fails.

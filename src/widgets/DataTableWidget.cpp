@@ -4,34 +4,12 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QStyle>
-#include <QStyleOptionFrame>
 
-#include <algorithm>
 #include <cmath>
 
 namespace {
 
 constexpr int readOnlyColumns = 2;
-/// What a line edit leaves free on either side of its text, besides its frame and margins.
-constexpr int lineEditTextMargin = 2;
-
-/// The width in which the line edit shows `text` whole, as the line edit itself measures its size.
-int wholeTextWidth(const QLineEdit& edit, const QString& text)
-{
-    const QFontMetrics metrics = edit.fontMetrics();
-    const QMargins textMargins = edit.textMargins();
-    const QMargins contentsMargins = edit.contentsMargins();
-    const QSize inner(metrics.horizontalAdvance(text) + 2 * lineEditTextMargin + textMargins.left() +
-                          textMargins.right() + contentsMargins.left() + contentsMargins.right(),
-                      metrics.height());
-    QStyleOptionFrame option;
-    option.initFrom(&edit);
-    option.rect = edit.rect();
-    option.lineWidth =
-        edit.hasFrame() ? edit.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &edit) : 0;
-    return edit.style()->sizeFromContents(QStyle::CT_LineEdit, &option, inner, &edit).width();
-}
 
 } // namespace
 
@@ -70,15 +48,6 @@ void DataTableWidget::setValues(const QStringList& texts)
         }
         m_lineEdits[i]->setVisible(i < texts.size());
     }
-}
-
-void DataTableWidget::fitColumnToTexts(int column)
-{
-    int width = 0;
-    for (int i = column; i < m_lineEdits.size(); i += columnCount())
-        width = std::max(width, wholeTextWidth(*m_lineEdits[i], m_lineEdits[i]->text()));
-    for (int i = column; i < m_lineEdits.size(); i += columnCount())
-        m_lineEdits[i]->setMinimumWidth(std::max(width, m_lineEdits[i]->minimumWidth()));
 }
 
 QStringList DataTableWidget::values() const

@@ -31,10 +31,6 @@ public:
     /// The texts of all cells, shown or hidden.
     QStringList values() const;
 
-    /// Widens the cells of `column` so that each shows its whole text, and never narrows them again, so that
-    /// the table does not jump from one set of values to the next.
-    void fitColumnToTexts(int column);
-
     /// Marks each cell that holds no finite number; true when there is none.
     bool validateValues();
 

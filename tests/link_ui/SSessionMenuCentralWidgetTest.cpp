@@ -70,12 +70,29 @@ TEST(SessionMenu, EachButtonSaysWhichWasChosen)
     EXPECT_TRUE(hidden.isEmpty()) << "no button and no activation leads to the service menu";
 }
 
-TEST(SessionMenu, InitialisesTheInstrumentOncePerConnection)
+namespace {
+
+struct InitialisationCase
 {
+    const char* model;
+    QList<MessageType> sent; ///< What opening the menu sends.
+};
+
+class MenuInitialisation : public testing::TestWithParam<InitialisationCase>
+{
+};
+
+} // namespace
+
+// An instrument with further hubs is told to use the main unit alone, as the program now counts: it may still
+// drive the hubs of the last session, since it was not restarted.
+TEST_P(MenuInitialisation, PreparesTheInstrumentOncePerConnection)
+{
+    const InitialisationCase& param = GetParam();
     QTcpServer instrument;
     ASSERT_TRUE(instrument.listen(QHostAddress(loopbackAddress()), 19818));
     QSignalSpy connected(STaskManager::instance(), &STaskManager::s_connected);
-    ASSERT_TRUE(STaskManager::instance()->connectToHost("Dunel", QHostAddress(loopbackAddress())));
+    ASSERT_TRUE(STaskManager::instance()->connectToHost(param.model, QHostAddress(loopbackAddress())));
     ASSERT_TRUE(waitUntil([&] { return !connected.isEmpty() && instrument.hasPendingConnections(); }));
     QTcpSocket* peer = instrument.nextPendingConnection();
     Hubs::instance()->setCount(3);
@@ -85,13 +102,19 @@ TEST(SessionMenu, InitialisesTheInstrumentOncePerConnection)
     QByteArrayList frames;
     ASSERT_TRUE(waitUntil([&] {
         frames += received.append(peer->readAll());
-        return !frames.isEmpty();
+        return frames.size() >= param.sent.size();
     }));
     EXPECT_EQ(Hubs::instance()->count(), 1);
+    QList<MessageType> types;
+    for (const QByteArray& frame : frames)
+        types << decodeFrame(frame)->type;
+    EXPECT_EQ(types, param.sent);
     const std::optional<Payload> payload = decodeFrame(frames.first());
     ASSERT_TRUE(payload);
-    EXPECT_EQ(payload->type, MessageType::Initialize);
     EXPECT_EQ(payload->body.mid(4), hex("00 00 00000000")) << "English, no reset, no assignments";
+    if (param.sent.size() > 1) {
+        EXPECT_EQ(decodeFrame(frames[1])->body.mid(4), hex("01")) << "the main unit alone";
+    }
 
     // Coming back from a tool screen; a later task shows what was sent meanwhile.
     menu.activate();
@@ -101,12 +124,18 @@ TEST(SessionMenu, InitialisesTheInstrumentOncePerConnection)
     STaskManager::instance()->sendTask(&listener, &later);
     ASSERT_TRUE(waitUntil([&] {
         frames += received.append(peer->readAll());
-        return frames.size() > 1;
+        return frames.size() > param.sent.size();
     }));
-    ASSERT_EQ(frames.size(), 2);
-    EXPECT_EQ(decodeFrame(frames[1])->type, MessageType::Cancel);
+    ASSERT_EQ(frames.size(), param.sent.size() + 1);
+    EXPECT_EQ(decodeFrame(frames.last())->type, MessageType::Cancel);
     STaskManager::instance()->disconnectFromHost();
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    , MenuInitialisation,
+    testing::Values(InitialisationCase{"Dunel", {MessageType::Initialize}},
+                    InitialisationCase{"Elvor", {MessageType::Initialize, MessageType::Hubs}}),
+    [](const testing::TestParamInfo<InitialisationCase>& info) { return std::string(info.param.model); });
 
 TEST(SessionMenu, AFailedInitialisationShowsTheErrorOverTheMenu)
 {

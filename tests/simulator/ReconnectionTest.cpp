@@ -233,7 +233,7 @@ class RefusedState : public testing::TestWithParam<RefusalCase>
 
 } // namespace
 
-TEST_P(RefusedState, FailsTheMeasurementAndRetrySendsAllAgain)
+TEST_P(RefusedState, FailsTheMeasurementAndRetrySendsWhatIsStillMissing)
 {
     const RefusalCase& param = GetParam();
     HubCount hubCount;
@@ -257,11 +257,12 @@ TEST_P(RefusedState, FailsTheMeasurementAndRetrySendsAllAgain)
     EXPECT_EQ(link.receivedOnLastConnection(), untilRefused)
         << "nothing after the refusal, and no measurement";
 
-    // Retry.
+    // Retry: what the instrument accepted before the refusal stands.
     EriTask retried = eriTask(3);
     send(retried, listener);
     ASSERT_TRUE(listener.waitForReports(before + 2));
-    EXPECT_EQ(link.receivedOnLastConnection(), untilRefused + all + QList<MessageType>{MessageType::Eri});
+    EXPECT_EQ(link.receivedOnLastConnection(),
+              untilRefused + all.mid(all.indexOf(param.refused)) + QList<MessageType>{MessageType::Eri});
     ASSERT_EQ(listener.reports[before + 1]->type(), MessageType::Eri)
         << qPrintable(errorText(*listener.reports[before + 1]));
     EXPECT_NEAR(averageOutputVoltage(static_cast<const EriReport&>(*listener.reports[before + 1])),
@@ -484,4 +485,276 @@ TEST_F(FourHubsAfterRestart, AnInstrumentThatAnswersLateIsWaitedFor)
     EXPECT_EQ(screen.reports[1]->identifier(), second.identifier());
     const QList<MessageType> measured{MessageType::Eri, MessageType::Eri};
     EXPECT_EQ(link.receivedOnLastConnection(), restored + measured);
+}
+
+// Already given back on the new connection, by the session menu and a session's start: the round sends only
+// the hubs, and nothing twice.
+TEST_F(FourHubsAfterRestart, OnlyWhatIsMissingIsGivenBack)
+{
+    InitializeTask initialize;
+    initialize.setLanguage(1);
+    SettingsTask settings = fiftyVoltSettings(link);
+    send(initialize, listener);
+    send(settings, listener);
+    RecordingListener screen;
+    EriTask eri = eriTask(3);
+    send(eri, screen);
+    ASSERT_TRUE(screen.waitForReports(1));
+
+    ASSERT_NO_FATAL_FAILURE(expectMeasured(screen));
+    EXPECT_EQ(link.receivedOnLastConnection(),
+              (QList<MessageType>{MessageType::Initialize, MessageType::Settings, MessageType::Hubs,
+                                  MessageType::Eri}));
+}
+
+namespace {
+
+struct OtherTypeCase
+{
+    const char* name;
+    bool roundsOwn; ///< The round's settings are answered so, or the settings that a screen sends first.
+    QList<MessageType> newConnection;
+};
+
+class AnswerOfAnotherType : public FourHubsAfterRestart, public testing::WithParamInterface<OtherTypeCase>
+{
+};
+
+} // namespace
+
+// A sound answer of another type than the task's is no error, and no acceptance either: the instrument may
+// hold anything.
+TEST_P(AnswerOfAnotherType, IsNoAcceptance)
+{
+    const OtherTypeCase& param = GetParam();
+    link.simulator().orderFailure(Failure::OtherType, MessageType::Settings);
+    RecordingListener screen;
+    if (!param.roundsOwn) {
+        SettingsTask settings = fiftyVoltSettings(link);
+        settings.setOutputVoltage(fiftyVolts / 2);
+        send(settings, screen);
+        ASSERT_TRUE(screen.waitForReports(1));
+        ASSERT_EQ(screen.reports[0]->type(), MessageType::Command);
+    }
+    const size_t before = screen.reports.size();
+    EriTask eri = eriTask(3);
+    send(eri, screen);
+    ASSERT_TRUE(screen.waitForReports(before + 1));
+
+    EXPECT_EQ(link.receivedOnLastConnection(), param.newConnection);
+    const Report& outcome = *screen.reports.back();
+    EXPECT_EQ(outcome.identifier(), eri.identifier());
+    if (param.roundsOwn) {
+        ASSERT_EQ(outcome.type(), MessageType::Error) << "the measurement is not made";
+        EXPECT_EQ(outcome.records(), QStringList{"an answer of another type"});
+    } else {
+        ASSERT_NO_FATAL_FAILURE(expectMeasured(screen)) << "the settings last accepted are given back";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , AnswerOfAnotherType,
+    testing::Values(OtherTypeCase{"ToTheRoundsOwnSettings",
+                                  true,
+                                  {MessageType::Initialize, MessageType::Hubs, MessageType::Settings}},
+                    OtherTypeCase{"ToTheSettingsOfAScreen",
+                                  false,
+                                  {MessageType::Settings, MessageType::Initialize, MessageType::Hubs,
+                                   MessageType::Settings, MessageType::Eri}}),
+    [](const testing::TestParamInfo<OtherTypeCase>& info) { return std::string(info.param.name); });
+
+namespace {
+
+constexpr float twentyFiveVolts = 25000; // mV
+
+enum class Choice { Settings, Hubs };
+
+/// When the operator's choice goes out, against the round that gives a restarted instrument its state back.
+enum class Moment { BeforeTheRound, WhileInitializing, WhileGivingHubs, AfterTheRound };
+
+struct ChoiceCase
+{
+    const char* name;
+    Choice choice;
+    Moment moment;
+    QList<MessageType> newConnection; ///< What the instrument receives on the new connection.
+};
+
+/// Counts the hubs once the instrument has accepted them, as the hubs screen does.
+struct HubsScreen : RecordingListener
+{
+    void onHubsReport(const HubsReport& report) override
+    {
+        Hubs::instance()->setCount(2);
+        RecordingListener::onHubsReport(report);
+    }
+};
+
+/// What the instrument held when a measurement reached it: output voltage (mV) and hubs in use.
+using Held = QPair<float, int>;
+
+class ChoiceDuringTheRound : public FourHubsAfterRestart, public testing::WithParamInterface<ChoiceCase>
+{
+protected:
+    void choose()
+    {
+        if (GetParam().choice == Choice::Settings) {
+            settings = fiftyVoltSettings(link);
+            settings.setOutputVoltage(twentyFiveVolts);
+            send(settings, screen);
+        } else {
+            hubs.setHubs(2);
+            send(hubs, screen);
+        }
+    }
+
+    HubsScreen screen;
+    SettingsTask settings;
+    HubsTask hubs;
+};
+
+} // namespace
+
+// The operator sends other settings, or another hub count, while a restarted instrument is given its state
+// back: what the instrument accepts of it stands, and every measurement after it is made with it.
+TEST_P(ChoiceDuringTheRound, StandsForEveryMeasurementAfterIt)
+{
+    const ChoiceCase& param = GetParam();
+    QList<Held> measuredWith;
+    bool chosen = false;
+    QObject::connect(&link.simulator(), &Simulator::s_taskReceived, [&](MessageType type, int) {
+        const SimulatedInstrument& instrument = link.simulator().instrument();
+        if (type == MessageType::Eri)
+            measuredWith << Held(instrument.settings().outputVoltage(), instrument.activeHubs());
+        // The instrument answers only once this returns, so the program has not read the answer yet.
+        const bool moment = (type == MessageType::Initialize && param.moment == Moment::WhileInitializing) ||
+                            (type == MessageType::Hubs && param.moment == Moment::WhileGivingHubs);
+        if (moment && !std::exchange(chosen, true))
+            choose();
+    });
+    if (param.moment == Moment::BeforeTheRound)
+        choose();
+    RecordingListener measuring;
+    EriTask first = eriTask(1);
+    EriTask second = eriTask(1);
+    send(first, measuring);
+    send(second, measuring);
+    ASSERT_TRUE(measuring.waitForReports(2));
+    if (param.moment == Moment::AfterTheRound)
+        choose();
+    ASSERT_TRUE(screen.waitForReports(1));
+    EriTask later = eriTask(1);
+    send(later, measuring);
+    ASSERT_TRUE(measuring.waitForReports(3));
+
+    const Report& answer = *screen.reports[0];
+    ASSERT_EQ(answer.type(), param.choice == Choice::Settings ? MessageType::Settings : MessageType::Hubs)
+        << qPrintable(errorText(answer));
+    const Held before(fiftyVolts, 4);
+    const Held last = param.choice == Choice::Settings ? Held(twentyFiveVolts, 4) : Held(fiftyVolts, 2);
+    const Held held = param.moment == Moment::AfterTheRound ? before : last;
+    EXPECT_EQ(measuredWith, (QList<Held>{held, held, last}));
+    EXPECT_EQ(link.receivedOnLastConnection(), param.newConnection);
+    for (const auto& report : measuring.reports)
+        ASSERT_EQ(report->type(), MessageType::Eri) << qPrintable(errorText(*report));
+    EXPECT_NEAR(averageOutputVoltage(static_cast<const EriReport&>(*measuring.reports.back())), last.first,
+                last.first / 100);
+    EXPECT_EQ(Hubs::instance()->count(), last.second) << "the program believes what the instrument holds";
+}
+
+namespace {
+
+const QList<MessageType> threeEri{MessageType::Eri, MessageType::Eri, MessageType::Eri};
+const QList<MessageType> twoEri{MessageType::Eri, MessageType::Eri};
+
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(
+    , ChoiceDuringTheRound,
+    testing::Values(
+        ChoiceCase{"SettingsBeforeTheRound", Choice::Settings, Moment::BeforeTheRound,
+                   QList<MessageType>{MessageType::Settings, MessageType::Initialize, MessageType::Hubs} +
+                       threeEri},
+        ChoiceCase{"SettingsWhileInitializing", Choice::Settings, Moment::WhileInitializing,
+                   QList<MessageType>{MessageType::Initialize, MessageType::Settings, MessageType::Hubs} +
+                       threeEri},
+        ChoiceCase{"SettingsWhileGivingHubs", Choice::Settings, Moment::WhileGivingHubs,
+                   QList<MessageType>{MessageType::Initialize, MessageType::Hubs, MessageType::Settings} +
+                       threeEri},
+        ChoiceCase{"SettingsAfterTheRound", Choice::Settings, Moment::AfterTheRound,
+                   QList<MessageType>{MessageType::Initialize, MessageType::Hubs, MessageType::Settings} +
+                       twoEri + QList<MessageType>{MessageType::Settings, MessageType::Eri}},
+        ChoiceCase{"HubsBeforeTheRound", Choice::Hubs, Moment::BeforeTheRound,
+                   QList<MessageType>{MessageType::Hubs, MessageType::Initialize, MessageType::Settings} +
+                       threeEri},
+        ChoiceCase{"HubsWhileInitializing", Choice::Hubs, Moment::WhileInitializing,
+                   QList<MessageType>{MessageType::Initialize, MessageType::Hubs, MessageType::Settings} +
+                       threeEri},
+        ChoiceCase{"HubsWhileGivingHubs", Choice::Hubs, Moment::WhileGivingHubs,
+                   QList<MessageType>{MessageType::Initialize, MessageType::Hubs, MessageType::Hubs,
+                                      MessageType::Settings} +
+                       threeEri},
+        ChoiceCase{"HubsAfterTheRound", Choice::Hubs, Moment::AfterTheRound,
+                   QList<MessageType>{MessageType::Initialize, MessageType::Hubs, MessageType::Settings} +
+                       twoEri + QList<MessageType>{MessageType::Hubs, MessageType::Eri}}),
+    [](const testing::TestParamInfo<ChoiceCase>& info) { return std::string(info.param.name); });
+
+// The session menu tells an instrument that was not restarted, and that still drives the four hubs of an
+// earlier session, to use the main unit alone. Until it accepts, measuring waits as for a restart.
+TEST(MainUnitAlone, IsAcceptedBeforeAnyMeasurement)
+{
+    HubCount hubCount;
+    SimulatedLink link("Elvor");
+    ASSERT_TRUE(link.isConnected());
+    RecordingListener listener;
+    ASSERT_NO_FATAL_FAILURE(initializeWithHubs(listener, 4));
+    STaskManager::instance()->disconnectFromHost();
+    QSignalSpy connected(STaskManager::instance(), &STaskManager::s_connected);
+    ASSERT_TRUE(STaskManager::instance()->connectToHost("Elvor", QHostAddress(loopbackAddress())));
+    ASSERT_TRUE(connected.wait(10000));
+
+    link.simulator().orderFailure(Failure::ErrorReport, MessageType::Hubs);
+    RecordingListener menu;
+    InitializeTask initialize;
+    HubsTask hubs;
+    hubs.setHubs(1);
+    send(initialize, menu);
+    send(hubs, menu);
+    Hubs::instance()->setCount(1);
+    RecordingListener screen;
+    EriTask eri = eriTask(1);
+    send(eri, screen);
+    ASSERT_TRUE(screen.waitForReports(1));
+
+    EXPECT_EQ(link.receivedOnLastConnection(), (QList<MessageType>{MessageType::Initialize, MessageType::Hubs,
+                                                                   MessageType::Hubs, MessageType::Eri}));
+    EXPECT_EQ(link.simulator().instrument().activeHubs(), 1);
+    EXPECT_EQ(errorText(*screen.reports[0]), "Hub 2 is not active");
+}
+
+// The round waits for the settings that a screen sent, and the link drops before they are answered: the held
+// measurements end at once as a lost link, not after the screen's own settings have timed out.
+TEST_F(FourHubsAfterRestart, ALossWhileTheRoundWaitsForAScreensSettingsEndsTheHeldMeasurementsAtOnce)
+{
+    RecordingListener dialog;
+    SettingsTask settings = fiftyVoltSettings(link);
+    QObject::connect(&link.simulator(), &Simulator::s_taskReceived, [&](MessageType type, int) {
+        if (type != MessageType::Hubs || settings.identifier() != 0)
+            return;
+        link.simulator().orderFailure(Failure::DropLink, MessageType::Settings);
+        send(settings, dialog);
+    });
+    RecordingListener screen;
+    EriTask eri = eriTask(3);
+    send(eri, screen);
+    ASSERT_TRUE(screen.waitForReports(1));
+
+    EXPECT_EQ(errorText(*screen.reports[0]), lostLink);
+    EXPECT_TRUE(dialog.reports.empty()) << "the settings are still waited for";
+    const QList<MessageType>& received = link.received();
+    EXPECT_EQ(received.mid(received.size() - restored.size()), restored);
+    EXPECT_EQ(link.receivedCount(MessageType::Settings), 2) << "no older copy after the dialog's own";
+    EXPECT_EQ(link.receivedCount(MessageType::Eri), 0);
+    ASSERT_TRUE(dialog.waitForReports(1));
+    EXPECT_EQ(errorText(*dialog.reports[0]), "Time-out");
 }

@@ -68,6 +68,7 @@ bool STaskManager::connectToHost(const QString& instrumentName, const QHostAddre
         return false;
     m_client = new Client(std::move(instrument), address, this);
     connect(m_client, &Client::s_connected, this, &STaskManager::on_connected);
+    connect(m_client, &Client::s_connected, this, &STaskManager::on_linkChanged);
     m_client->connectToHost();
     return true;
 }
@@ -82,7 +83,9 @@ void STaskManager::disconnectFromHost()
     // The next instrument is initialised and given its hubs and settings by the screens.
     m_initialized = 0;
     m_hubsSet = 0;
+    m_hubsSent = false;
     m_accepted.reset();
+    m_lostConnection = 0;
     // The held measurements can no longer go out, and what was sent for them is not waited for: the next
     // connection starts with an empty queue. Their listeners hear so from the event loop, as of a lost link.
     failHeldLater(tr("No connection"));
@@ -99,6 +102,8 @@ void STaskManager::sendTask(SReportListener* listener, Task* task)
         return;
     }
     m_identifiersReportListeners.insert(identifier, listener);
+    if (task->type() == MessageType::Hubs)
+        m_hubsSent = true;
     if (needsRestoring(*task))
         hold(task->clone());
     else
@@ -136,54 +141,135 @@ bool STaskManager::needsRestoring(const Task& task) const
 {
     if (!measuresUnderSettings(task.type()))
         return false;
-    // While the state goes out again the connection is still not restored, so later measurements queue too.
-    // An initialisation is sent again only after one was accepted; the other two whenever the program set
-    // them, which is what restore() sends.
+    // Later measurements queue behind those that the round holds, in their order. An initialisation is
+    // missing only after one was accepted on an earlier connection.
     const int connection = m_client->connection();
-    return (m_initialized != 0 && m_initialized != connection) ||
-           (Hubs::instance()->count() != 1 && m_hubsSet != connection) ||
-           (m_accepted && m_accepted->connection != connection);
+    return m_roundConnection != 0 || (m_initialized != 0 && m_initialized != connection) ||
+           hubsMissing(connection) || isMissing(RoundStep::Settings, connection);
+}
+
+bool STaskManager::isMissing(RoundStep step, int connection) const
+{
+    switch (step) {
+    case RoundStep::Initialize:
+        return m_initialized != connection;
+    case RoundStep::Hubs:
+        return hubsMissing(connection);
+    case RoundStep::Settings:
+        return m_accepted && m_accepted->connection != connection;
+    case RoundStep::Done:
+        break;
+    }
+    return false;
+}
+
+bool STaskManager::hubsMissing(int connection) const
+{
+    if (m_hubsSet == connection)
+        return false;
+    // A restart leaves the main unit alone, which a count of 1 needs given only while the instrument has not
+    // accepted one since it was told: it may still drive the hubs of an earlier session.
+    return Hubs::instance()->count() != 1 || (m_hubsSent && m_hubsSet == 0);
+}
+
+int STaskManager::pendingStateTask(MessageType type, int connection) const
+{
+    // A screen's own task ends on a lost link only with its time-out; the held measurements must not wait
+    // that out, as they do not for the round's own tasks, which the link refuses at once.
+    if (connection == m_lostConnection)
+        return 0;
+    for (auto sent = m_sentState.cbegin(); sent != m_sentState.cend(); ++sent) {
+        if (sent->type == type && sent->connection == connection && sent.key() != m_resending)
+            return sent.key();
+    }
+    return 0;
+}
+
+MessageType STaskManager::typeOf(RoundStep step)
+{
+    switch (step) {
+    case RoundStep::Initialize:
+        return MessageType::Initialize;
+    case RoundStep::Hubs:
+        return MessageType::Hubs;
+    case RoundStep::Settings:
+    case RoundStep::Done:
+        break;
+    }
+    return MessageType::Settings;
+}
+
+std::unique_ptr<Task> STaskManager::roundTask(RoundStep step) const
+{
+    // The same as the session menu, the hubs screen and the settings dialog send, so that the instrument
+    // answers in the program's language and drives the hubs that the screens count.
+    switch (step) {
+    case RoundStep::Initialize: {
+        auto initialize = std::make_unique<InitializeTask>();
+        initialize->setLanguage(quint8(languageIndex()));
+        return initialize;
+    }
+    case RoundStep::Hubs: {
+        auto hubs = std::make_unique<HubsTask>();
+        hubs->setHubs(Hubs::instance()->count());
+        return hubs;
+    }
+    case RoundStep::Settings:
+        return m_accepted->task.clone();
+    case RoundStep::Done:
+        break;
+    }
+    return nullptr;
 }
 
 void STaskManager::hold(std::unique_ptr<Task> task)
 {
     // The round under way was for a connection that is gone: its answers can no longer come, and what it
     // holds ends as the lost link's. This task starts a fresh round on the newer connection.
-    if (m_resending != 0 && m_restoringConnection != m_client->connection())
+    if (m_roundConnection != 0 && m_roundConnection != m_client->connection())
         failHeldLater(Client::noConnectionText());
     m_held.push_back(std::move(task));
-    if (m_resending == 0)
-        restore();
+    if (m_roundConnection == 0)
+        startRound();
 }
 
-void STaskManager::restore()
+void STaskManager::startRound()
 {
-    // The same as the session menu and the hubs screen send, so that the instrument answers in the program's
-    // language and drives the hubs that the screens count; the settings last, as an initialisation may
-    // reset them.
-    m_restoring.clear();
-    m_restoringConnection = m_client->connection();
-    auto initialize = std::make_unique<InitializeTask>();
-    initialize->setLanguage(quint8(languageIndex()));
-    m_restoring.push_back(std::move(initialize));
-    if (Hubs::instance()->count() != 1) {
-        auto hubs = std::make_unique<HubsTask>();
-        hubs->setHubs(Hubs::instance()->count());
-        m_restoring.push_back(std::move(hubs));
+    m_roundConnection = m_client->connection();
+    m_roundStep = RoundStep::Initialize;
+    m_resending = 0;
+    m_awaited = 0;
+    continueRound();
+}
+
+void STaskManager::continueRound()
+{
+    if (m_roundConnection == 0)
+        return;
+    // Accepted on a connection that is gone already: the newer one starts from the beginning.
+    const int connection = m_client->connection();
+    if (connection != m_roundConnection)
+        return startRound();
+    for (; m_roundStep != RoundStep::Done; m_roundStep = RoundStep(int(m_roundStep) + 1)) {
+        if (!isMissing(m_roundStep, connection))
+            continue;
+        // A screen's own task of this kind is on its way and will be answered first: sending the program's
+        // copy now could undo what it sets. Its outcome decides whether the round still sends one.
+        if (const int pending = pendingStateTask(typeOf(m_roundStep), connection)) {
+            m_awaited = pending;
+            return;
+        }
+        const std::unique_ptr<Task> task = roundTask(m_roundStep);
+        m_roundStep = RoundStep(int(m_roundStep) + 1);
+        task->setIdentifier(nextIdentifier());
+        m_resending = task->identifier();
+        m_resendingType = task->type();
+        return send(*task);
     }
-    if (m_accepted)
-        m_restoring.push_back(m_accepted->task.clone());
-    sendNextRestoring();
-}
-
-void STaskManager::sendNextRestoring()
-{
-    const std::unique_ptr<Task> task = std::move(m_restoring.front());
-    m_restoring.pop_front();
-    task->setIdentifier(nextIdentifier());
-    m_resending = task->identifier();
-    m_resendingType = task->type();
-    send(*task);
+    endRound();
+    // Handlers may send tasks of their own, which queue anew; these go first, in their order.
+    for (std::unique_ptr<Task>& task : std::exchange(m_held, {}))
+        sendHeld(std::move(task));
 }
 
 void STaskManager::finishRestoring(const Report& report)
@@ -198,28 +284,27 @@ void STaskManager::finishRestoring(const Report& report)
         failHeld(error);
         return;
     }
-    // Accepted on a connection that is gone already: the newer one starts from the beginning.
-    if (m_client->connection() != m_restoringConnection)
-        return restore();
-    if (!m_restoring.empty())
-        return sendNextRestoring();
-    // Handlers may send tasks of their own, which queue anew; these go first, in their order.
-    for (std::unique_ptr<Task>& task : std::exchange(m_held, {}))
-        sendHeld(std::move(task));
+    continueRound();
+}
+
+void STaskManager::endRound()
+{
+    m_roundConnection = 0;
+    m_roundStep = RoundStep::Done;
+    m_resending = 0;
+    m_awaited = 0;
 }
 
 void STaskManager::failHeld(const ErrorReport& error)
 {
-    m_resending = 0;
-    m_restoring.clear();
+    endRound();
     for (const std::unique_ptr<Task>& task : std::exchange(m_held, {}))
         fail(task->identifier(), error);
 }
 
 void STaskManager::failHeldLater(const QString& text)
 {
-    m_resending = 0;
-    m_restoring.clear();
+    endRound();
     QVector<int> identifiers;
     for (const std::unique_ptr<Task>& task : std::exchange(m_held, {}))
         identifiers << task->identifier();
@@ -281,6 +366,15 @@ void STaskManager::startTimeout(int identifier, int milliseconds)
     timer->start(milliseconds);
 }
 
+void STaskManager::on_linkChanged(bool connected)
+{
+    if (connected)
+        return;
+    m_lostConnection = m_client->connection();
+    if (m_awaited != 0 && m_roundConnection == m_lostConnection)
+        failHeldLater(Client::noConnectionText());
+}
+
 void STaskManager::on_connected(bool connected)
 {
     // Later losses and reconnections are the client's business; screens learn of them through their tasks.
@@ -312,6 +406,11 @@ void STaskManager::on_report(const Report* report)
     if (identifier != 0 && identifier == m_resending) {
         finishRestoring(*report);
     } else if (m_identifiersReportListeners.contains(identifier)) {
+        // The round goes on before the screen hears, whose error dialog would hold it up.
+        if (m_awaited != 0 && identifier == m_awaited) {
+            m_awaited = 0;
+            continueRound();
+        }
         if (SReportListener* listener = m_identifiersReportListeners.take(identifier))
             callHandler(*listener, *report);
     } else if (identifier != 0) {
@@ -326,6 +425,10 @@ void STaskManager::on_timeout(int identifier)
     if (identifier == m_resending) {
         finishRestoring(ErrorReport(identifier, tr("Time-out")));
         return;
+    }
+    if (identifier == m_awaited) {
+        m_awaited = 0;
+        continueRound();
     }
     if (SReportListener* listener = m_identifiersReportListeners.take(identifier))
         listener->onErrorReport(ErrorReport(identifier, tr("Time-out")));

@@ -6,8 +6,8 @@
 #include <QWidget>
 
 /// Prepares the instrument for a new connection, once, as soon as the event loop runs after it was built:
-/// the main unit alone, and the program's language. The answer needs no handling; a failure shows in the
-/// error dialog.
+/// the main unit alone, and the program's language. The answers need no handling: until the instrument has
+/// accepted the one hub, measurements wait for it (see STaskManager); a failure shows in the error dialog.
 class SInitializeHelpWidget : public QWidget, public SReportListener, private Ui::SInitializeHelpWidget
 {
     Q_OBJECT

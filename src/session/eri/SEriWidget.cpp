@@ -13,6 +13,7 @@
 #include "session/common/signals/SSignalsWidget.h"
 #include "session/data/eri/EriReply.h"
 #include "widgets/DataTableWidget.h"
+#include "widgets/Measures.h"
 #include "widgets/Style.h"
 #include "widgets/dialogs/HelpDialog.h"
 #include "widgets/dialogs/MsgBox.h"
@@ -21,6 +22,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cfloat>
 
 namespace {
@@ -35,10 +37,39 @@ QString taskNumber(int number)
     return QString("%1").arg(number, taskNumberWidth);
 }
 
-QString pairText(const ElectrodePair& pair)
+QString pairText(const ElectrodePair& pair, bool withHub)
 {
-    const bool withHub = Hubs::instance()->isMultiHub();
     return QString("%1 - %2").arg(pair.first.toString(withHub), pair.second.toString(withHub));
+}
+
+/// In pixels: a cell's border and the line edit's own margin, on both sides.
+constexpr int cellFrameWidth = 2 * (1 + 2);
+
+/// The highest hub and electrode number that any step of the session uses, measured or not.
+Electrode highestAddress(const SEriData& eriData)
+{
+    quint8 hub = 0;
+    quint8 number = 0;
+    const auto take = [&](const ElectrodePair& pair) {
+        hub = std::max({hub, pair.first.hub(), pair.second.hub()});
+        number = std::max({number, pair.first.number(), pair.second.number()});
+    };
+    for (const QList<SEriDataUnit>* units : {&eriData.outputEriData(), &eriData.inputEriData()}) {
+        for (const SEriDataUnit& unit : *units) {
+            const SInputEriDataUnit& input = unit.inputEriDataUnit();
+            take(input.abx());
+            for (const auto& channel : input.cgmnx())
+                take(channel.second);
+        }
+    }
+    return Electrode(hub, number);
+}
+
+/// Keeps the widest address of the session whole in the first column of a table, in every language.
+void fitAddressColumn(DataTableWidget& table, const Electrode& highest)
+{
+    const QString widest = pairText({highest, highest}, true);
+    table.grid()->setColumnMinimumWidth(0, textWidth(widest) + cellFrameWidth);
 }
 
 } // namespace
@@ -92,6 +123,14 @@ SEriWidget::SEriWidget(const SEriData& eriData, QWidget* parent)
 
     for (int i = 0; i < m_eriData.outputEriData().size(); ++i)
         appendTaskItem();
+
+    // Decided by the session, not only by the hubs in use: after a new connection the instrument may be told
+    // the main unit alone while the session still addresses four hubs, and "46 - 46" would read as one
+    // electrode.
+    const Electrode highest = highestAddress(m_eriData);
+    m_withHub = highest.hub() != 0;
+    fitAddressColumn(*m_outputDataTableWidget, highest);
+    fitAddressColumn(*m_inputDataTableWidget, highest);
 
     m_chainTimer->setSingleShot(true);
     m_chainTimer->setInterval(0);
@@ -352,20 +391,21 @@ void SEriWidget::showUnit(int index)
     const SProcessedOutputEriDataUnit& processed = output.processedOutputEriDataUnit();
     const auto& calculated = output.calculatedOutputEriDataUnit().channelsCalculatedOutputEriDataSubUnits();
 
+    const bool withHub = m_withHub || Hubs::instance()->isMultiHub();
     const float current = processed.averageOutputCurrentPulseSample();
     const float voltage = processed.averageOutputVoltagePulseSample();
     // What cannot be worked out, such as a resistance without current, leaves its cell empty.
     m_outputDataTableWidget->setValues(
-        {pairText(input.abx()), valueText(current, 3), valueText(workedOut(voltage / 1000, {voltage}), 0),
+        {pairText(input.abx(), withHub), valueText(current, 3),
+         valueText(workedOut(voltage / 1000, {voltage}), 0),
          valueText(workedOut(current * voltage / 1000000, {current, voltage}), 0),
          valueText(workedOut(voltage / current, {current, voltage}), 0)});
-    m_outputDataTableWidget->fitColumnToTexts(0); // a pair of two hubs is longer than one of a single hub
 
     QStringList texts;
     const QMap<quint8, float>& voltages = processed.channelsAverageInputVoltagePulseSamples();
     const ChannelsMaskedPairs& channels = input.cgmnx();
     for (auto channel = channels.cbegin(); channel != channels.cend(); ++channel) {
-        texts << pairText(channel.value().second) << QString::number(channel.key() + 1)
+        texts << pairText(channel.value().second, withHub) << QString::number(channel.key() + 1)
               << valueText(voltages.value(channel.key(), FLT_MAX), 3);
         const auto sub = calculated.find(channel.key());
         if (sub == calculated.end()) {
@@ -376,7 +416,6 @@ void SEriWidget::showUnit(int index)
         }
     }
     m_inputDataTableWidget->setValues(texts);
-    m_inputDataTableWidget->fitColumnToTexts(0);
     m_signalsWidget->setData(output.rawOutputEriDataUnit(), output.dynamicOutputEriDataUnit(),
                              m_eriData.eriDataInfo().eriSettings());
 }

@@ -80,6 +80,7 @@ private:
     SSignalsWidget* m_signalsWidget;
     std::optional<QElapsedTimer> m_elapsedTimer; ///< From the first step stored here.
     QTimer* m_chainTimer;                        ///< Sends the next step once the event loop is free.
+    bool m_withHub = false; ///< Addresses show their hub, as the session uses electrodes on further hubs.
     bool m_running = false;
     bool m_awaitingEri = false; ///< An Eri task is out and its answer not yet in.
     bool m_cancelling = false;  ///< Cancel was pressed; no step is sent until the instrument has stopped.

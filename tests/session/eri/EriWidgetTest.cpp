@@ -4,6 +4,7 @@
 #include "link/ui/SErrorDialog.h"
 #include "session/common/SFailureDialog.h"
 #include "session/eri/SEriWidget.h"
+#include "support/Fit.h"
 #include "widgets/DataTableWidget.h"
 
 #include <QLineEdit>
@@ -258,10 +259,12 @@ TEST_P(EriAfterALostLink, EveryStepIsMeasuredUnderTheSessionsSettings)
     const QList<MessageType> sent = link->receivedOnLastConnection();
     const int resent = param.refuseSettings ? 2 : 1;
     ASSERT_GT(sent.size(), 2 * resent);
-    const QList<MessageType> restored{MessageType::Initialize, MessageType::Settings};
-    QList<MessageType> expected = resent == 2 ? restored + restored : restored;
+    QList<MessageType> expected{MessageType::Initialize, MessageType::Settings};
+    if (param.refuseSettings)
+        expected << MessageType::Settings;
     expected << MessageType::Eri;
-    EXPECT_EQ(sent.mid(0, 2 * resent + 1), expected) << "no step before the settings were accepted";
+    EXPECT_EQ(sent.mid(0, expected.size()), expected) << "no step before the settings were accepted, and the "
+                                                         "initialisation that was accepted is not sent again";
     EXPECT_EQ(sent.count(MessageType::Settings), resent);
     EXPECT_GE(failures, param.refuseSettings ? 2 : 1);
     const QList<ErrorRecord>& errors = data.eriDataInfo().errorRecords();
@@ -455,6 +458,47 @@ TEST_F(EriSessionTest, ShowsAContinuedSessionAndItsFirstStep)
     EXPECT_EQ(multiHubOutput->values().first(),
               QString("1:%1 - 1:%2").arg(ab.first.number()).arg(ab.second.number()))
         << "with hubs, each electrode says its hub, counted from 1";
+}
+
+// An address on a further hub with two-digit numbers stays whole in its cell, in every language, at the width
+// that the session screen leaves on the field screen.
+TEST_F(EriSessionTest, ShowsEveryAddressWholeInEachLanguage)
+{
+    SEriWidget measuring(exampleSession(1));
+    user.expectMessage(completion, QMessageBox::No);
+    measuring.show();
+    click(measuring, "m_startPushButton");
+    ASSERT_TRUE(waitUntil([&] { return user.isDone(); }));
+    SEriData data = measuring.eriData();
+    QList<SEriDataUnit> done = data.outputEriData();
+    const auto far = [](const ElectrodePair& pair) {
+        return ElectrodePair(Electrode(3, quint8(pair.first.number() + 40)),
+                             Electrode(3, quint8(pair.second.number() + 40)));
+    };
+    SInputEriDataUnit input = done[0].inputEriDataUnit();
+    input.setAbx(far(input.abx()));
+    ChannelsMaskedPairs channels = input.cgmnx();
+    for (auto& channel : channels)
+        channel.second = far(channel.second);
+    input.setCgmnx(channels);
+    done[0].setInputEriDataUnit(input);
+    data.setOutputEriData(done);
+
+    for (int language = 0; language < 3; ++language) {
+        LanguageChosen chosen(language);
+        SEriWidget widget(data);
+        widget.resize(fieldClientArea.width() - 20, fieldClientArea.height() - 60);
+        widget.show();
+        settle();
+        for (const DataTableWidget* table : widget.findChildren<DataTableWidget*>()) {
+            const auto* cell = table->findChild<QLineEdit*>();
+            ASSERT_TRUE(cell);
+            EXPECT_TRUE(cell->text().startsWith("4:")) << qPrintable(cell->text());
+            // Beside the text: a border of 1 pixel and a margin of 2 on each side.
+            EXPECT_LE(cell->fontMetrics().horizontalAdvance(cell->text()) + 6, cell->width())
+                << languageName(language) << ": " << qPrintable(cell->text());
+        }
+    }
 }
 
 TEST_F(EriSessionTest, TheFocusMovesBetweenStartAndCancelAndNotIntoTheTables)
