@@ -39,7 +39,8 @@ protected:
     using SessionWriter = std::function<FileResult(const QString& path)>;
 
     /// Writes the session as it is now, from a copy of its own that shares the session's storage: made in
-    /// constant time, and safe to run on another thread while the session goes on changing.
+    /// constant time, and safe to run on another thread while the session goes on changing. Run there, it
+    /// first gives the copy lists of its own, so that the next change here copies nothing.
     virtual SessionWriter sessionWriter() const = 0;
 
     FileResult writeSession(const QString& path) const { return sessionWriter()(path); }

@@ -53,7 +53,10 @@ const SEriData& SEriSessionCentralWidget::eriData() const
 
 SessionCentralWidget::SessionWriter SEriSessionCentralWidget::sessionWriter() const
 {
-    return [data = m_eriWidget->eriData()](const QString& path) { return writeEriSession(path, data); };
+    return [data = m_eriWidget->eriData()](const QString& path) mutable {
+        data.detach();
+        return writeEriSession(path, data);
+    };
 }
 
 void SEriSessionCentralWidget::holdMeasuring(bool held)

@@ -43,7 +43,10 @@ const SCrpData& SCrpSessionCentralWidget::crpData() const
 
 SessionCentralWidget::SessionWriter SCrpSessionCentralWidget::sessionWriter() const
 {
-    return [data = m_crpWidget->crpData()](const QString& path) { return writeCrpSession(path, data); };
+    return [data = m_crpWidget->crpData()](const QString& path) mutable {
+        data.detach();
+        return writeCrpSession(path, data);
+    };
 }
 
 void SCrpSessionCentralWidget::holdMeasuring(bool held)

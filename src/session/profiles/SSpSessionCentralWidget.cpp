@@ -32,7 +32,10 @@ const SSpData& SSpSessionCentralWidget::spData() const
 
 SessionCentralWidget::SessionWriter SSpSessionCentralWidget::sessionWriter() const
 {
-    return [data = m_spWidget->spData()](const QString& path) { return writeSpSession(path, data); };
+    return [data = m_spWidget->spData()](const QString& path) mutable {
+        data.detach();
+        return writeSpSession(path, data);
+    };
 }
 
 void SSpSessionCentralWidget::holdMeasuring(bool held)

@@ -32,7 +32,10 @@ const SVesData& SVesSessionCentralWidget::vesData() const
 
 SessionCentralWidget::SessionWriter SVesSessionCentralWidget::sessionWriter() const
 {
-    return [data = m_vesWidget->vesData()](const QString& path) { return writeVesSession(path, data); };
+    return [data = m_vesWidget->vesData()](const QString& path) mutable {
+        data.detach();
+        return writeVesSession(path, data);
+    };
 }
 
 void SVesSessionCentralWidget::holdMeasuring(bool)

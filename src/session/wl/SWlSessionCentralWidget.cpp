@@ -41,7 +41,10 @@ const SWlData& SWlSessionCentralWidget::wlData() const
 
 SessionCentralWidget::SessionWriter SWlSessionCentralWidget::sessionWriter() const
 {
-    return [data = m_wlWidget->wlData()](const QString& path) { return writeWlSession(path, data); };
+    return [data = m_wlWidget->wlData()](const QString& path) mutable {
+        data.detach();
+        return writeWlSession(path, data);
+    };
 }
 
 void SWlSessionCentralWidget::holdMeasuring(bool held)
