@@ -15,11 +15,14 @@
 #include "simulator/SimulatedInstrument.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QTabWidget>
 
 #include <benchmark/benchmark.h>
 
 #include <atomic>
+#include <chrono>
 #include <thread>
 
 // What an autosave costs the GUI thread. Google Benchmark's CPU time is that of the thread that runs the
@@ -29,6 +32,7 @@ namespace {
 
 constexpr int dayOfProfiling = 28800; // a result a second for eight hours
 constexpr quint16 pauseSamples = 20;
+constexpr std::chrono::milliseconds instrumentsTime(250); // from a reply handled to the fix placing it
 
 SCrpConfigurationUnit electrode(quint8 number, float offset)
 {
@@ -108,9 +112,12 @@ QGeoPositionInfo fixAt(int metres)
     return QGeoPositionInfo(origin.atDistanceAndAzimuth(metres, 90), start.addSecs(metres));
 }
 
-/// Two replies and fixes on the shown profiling screen of a day's session with 20 pause samples: with an
-/// autosave asked at the first (`state.range(0)` 1), so that the second comes while it is written and the
-/// session's lists part from the copy being written, or without (0). The write is then waited for, untimed.
+/// Two steps on the shown profiling screen of a day's session with 20 pause samples: a reply, and a quarter
+/// of a second later (untimed) the fix that places it, as the instrument and the receiver keep their own
+/// pace. With `state.range(0)` 1 an autosave is asked at the first reply, so that the rest comes while it
+/// is written; 0 asks none; 2 asks it while the writer is still busy with an earlier write, so that the
+/// copy's lists part on the GUI thread when the fix places the result. The writes are then waited for,
+/// untimed.
 void CrpAutoSaveStep(benchmark::State& state)
 {
     const bool autoSaveDue = state.range(0) != 0;
@@ -126,6 +133,8 @@ void CrpAutoSaveStep(benchmark::State& state)
     data.setCrpDataInfo(info);
     data.setEriData(results(info, *report, dayOfProfiling));
 
+    QDir().mkpath("sessions"); // where the screen writes its autosave
+    QFile::remove("sessions/AutoSave.crpses");
     SCrpSessionCentralWidget screen({}, data);
     screen.resize(1024, 600);
     auto* widget = screen.findChild<SCrpWidget*>();
@@ -149,6 +158,11 @@ void CrpAutoSaveStep(benchmark::State& state)
             widget->processReply(*report);
             if (autoSaveDue && step == 0)
                 screen.autoSave();
+            QCoreApplication::processEvents();
+            // The next fix places the result; the receiver and the instrument keep their own pace meanwhile.
+            state.PauseTiming();
+            std::this_thread::sleep_for(instrumentsTime);
+            state.ResumeTiming();
             emit SGps::instance()->s_geoPosition(fixAt(++metres));
             QCoreApplication::processEvents();
         }
@@ -158,6 +172,8 @@ void CrpAutoSaveStep(benchmark::State& state)
         state.ResumeTiming();
     }
     state.counters["stored"] = double(screen.crpData().eriData().size());
+    if (autoSaveDue && !QFile::exists("sessions/AutoSave.crpses"))
+        state.SkipWithError("the autosave was not written");
     widget->end();
     STaskManager::instance()->disconnectFromHost();
 }
