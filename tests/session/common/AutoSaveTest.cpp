@@ -283,3 +283,22 @@ TEST(AutoSave, LeavingDuringAWriteWaitsForItAndLeavesTheWholeSession)
         EXPECT_EQ(fileContent(kind.autoSave), fileContent("sessions/left"));
     }
 }
+
+TEST(AutoSave, AScreenThatGoesWithAWriteUnderWayEndsItFirst)
+{
+    // As when the program quits: the process must not end in the middle of a write, nor drop the one asked.
+    // The gate lets the write go only once the screen waits for it, so a screen that did not wait would hang
+    // here until the test's time-out.
+    SimulatedLink link;
+    for (const Kind& kind : kinds) {
+        SCOPED_TRACE(kind.name);
+        std::unique_ptr<SessionCentralWidget> screen = kind.make();
+        {
+            Gate gate(screen->autoSaveWriter(), true);
+            screen->autoSave();
+            ASSERT_TRUE(kind.writeNow(*screen, "sessions/asked"));
+            screen.reset();
+            EXPECT_EQ(fileContent(kind.autoSave), fileContent("sessions/asked"));
+        }
+    }
+}
