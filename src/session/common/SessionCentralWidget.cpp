@@ -75,6 +75,9 @@ bool SessionCentralWidget::askAndSave()
         switch (askYesNoCancel(tr("Save current session?"))) {
         case QMessageBox::No:
             // The autosave is then the only copy: when it fails, the operator hears why and keeps the screen.
+            // A reply that came while the question was open may have asked for one more in the background,
+            // which must not end after this one.
+            finishAutoSave();
             return succeededOrShown(writeAutoSave());
         case QMessageBox::Yes:
             break;

@@ -16,6 +16,7 @@
 
 #include <atomic>
 #include <functional>
+#include <optional>
 #include <thread>
 
 // Every session screen writes its autosave on a thread of its own. A write is held at a gate, so that what
@@ -300,5 +301,31 @@ TEST(AutoSave, AScreenThatGoesWithAWriteUnderWayEndsItFirst)
             screen.reset();
             EXPECT_EQ(fileContent(kind.autoSave), fileContent("sessions/asked"));
         }
+    }
+}
+
+TEST(AutoSave, AnAskWhileTheLeavingQuestionIsOpenEndsBeforeTheFileWrittenOnLeaving)
+{
+    // A reply that comes while "Save current session?" is open may still ask for an autosave.
+    SimulatedLink link;
+    Operator user;
+    for (const Kind& kind : kinds) {
+        SCOPED_TRACE(kind.name);
+        const std::unique_ptr<SessionCentralWidget> screen = kind.make();
+        screen->show();
+        std::optional<Gate> gate;
+        user.inspectEach([&](QDialog&) {
+            gate.emplace(screen->autoSaveWriter(), true);
+            screen->autoSave();
+            changeSession(*screen, 6);
+        });
+        user.expectMessage("Save current session?", QMessageBox::No);
+        screen->close();
+        EXPECT_TRUE(user.isDone());
+        gate.reset();
+        screen->autoSaveWriter().finish();
+        user.inspectEach({});
+        ASSERT_TRUE(kind.writeNow(*screen, "sessions/left"));
+        EXPECT_EQ(fileContent(kind.autoSave), fileContent("sessions/left"));
     }
 }
