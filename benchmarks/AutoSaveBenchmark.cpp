@@ -146,6 +146,7 @@ void CrpAutoSaveStep(benchmark::State& state)
     std::atomic<bool> open{true};
     for (auto _ : state) {
         if (state.range(0) == 2) {
+            // Stands for an earlier write that is still running when the autosave is asked.
             state.PauseTiming();
             open = false;
             screen.autoSaveWriter().ask([&open] {
