@@ -1,3 +1,4 @@
+#include "StandIn.h"
 #include "link/protocol/STaskManager.h"
 #include "link/protocol/Sockets.h"
 #include "link/protocol/reports/EriReport.h"
@@ -106,44 +107,14 @@ SEriData session(int done, int pending)
     return data;
 }
 
-/// Takes the tasks on the instrument's port and throws them away. It listens on this process's own
-/// loopback address: on 127.0.0.1 a simulator that is running there would take the link, answer the tasks
-/// and hold the benchmark in its messages.
-class Sink : public QTcpServer
-{
-public:
-    Sink()
-    {
-        connect(this, &QTcpServer::newConnection, this, [this] {
-            QTcpSocket* socket = nextPendingConnection();
-            connect(socket, &QTcpSocket::readyRead, socket, [socket] { socket->readAll(); });
-        });
-        listen(QHostAddress(loopbackAddress()), commandPort);
-    }
-};
-
 /// From one reply in to the next task out, on the shown session screen, with this many steps done.
 void EriStep(benchmark::State& state)
 {
     application();
     Sink sink;
-    if (!sink.isListening()) {
-        // Whatever holds the port there would take the tasks: nothing is measured without the stand-in.
-        const QString why = QStringLiteral("the stand-in instrument cannot listen on %1, port %2: %3")
-                                .arg(loopbackAddress())
-                                .arg(commandPort)
-                                .arg(sink.errorString());
+    const QString why = linkToStandIn(sink, "Dunel");
+    if (!why.isEmpty()) {
         state.SkipWithError(qPrintable(why));
-        return;
-    }
-    bool connected = false;
-    QObject::connect(STaskManager::instance(), &STaskManager::s_connected, &sink,
-                     [&](bool ok) { connected = ok; });
-    STaskManager::instance()->connectToHost("Dunel", sink.serverAddress());
-    for (int i = 0; i < 1000 && !connected; ++i)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
-    if (!connected) {
-        state.SkipWithError("no link to the stand-in instrument");
         return;
     }
 

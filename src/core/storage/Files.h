@@ -50,7 +50,9 @@ FileResult writeDocument(const QString& path, const QString& magic, const Docume
     return writeBinaryFile(path, magic, [&](QDataStream& stream) { writeValue(stream, document); });
 }
 
-/// The one place that every successfully written file passes. The write functions call it.
+/// The one place that every successfully written file passes. The write functions call it, on whatever
+/// thread wrote: the autosave is written on a thread of its own, so what listens here must hand on to the
+/// GUI thread by a queued call.
 void notifyFileWritten(const QString& path);
 
 FileResult readBytes(const QString& path, QByteArray& bytes);

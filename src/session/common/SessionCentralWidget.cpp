@@ -6,6 +6,7 @@
 #include "widgets/SaveFlow.h"
 #include "widgets/dialogs/MsgBox.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QLayout>
 
@@ -18,12 +19,26 @@ SessionCentralWidget::SessionCentralWidget(const QString& fileName, const QStrin
 
 void SessionCentralWidget::autoSave()
 {
-    (void)writeAutoSave();
+    m_autoSaveWriter.ask([write = sessionWriter(), path = autoSavePath()] { (void)write(path); });
+}
+
+void SessionCentralWidget::finishAutoSave()
+{
+    if (m_autoSaveWriter.isIdle())
+        return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    m_autoSaveWriter.finish();
+    QApplication::restoreOverrideCursor();
 }
 
 FileResult SessionCentralWidget::writeAutoSave() const
 {
-    return writeSession(filePath(dataRootDirectory, sessionsDirectory, "AutoSave", m_extension));
+    return writeSession(autoSavePath());
+}
+
+QString SessionCentralWidget::autoSavePath() const
+{
+    return filePath(dataRootDirectory, sessionsDirectory, "AutoSave", m_extension);
 }
 
 void SessionCentralWidget::fillTab(QWidget* tab, QWidget* content)
@@ -39,6 +54,9 @@ void SessionCentralWidget::closeEvent(QCloseEvent* event)
         return;
     m_closing = true;
     holdMeasuring(true);
+    // Whatever the answer, the files written on leaving must be the last, and what is continued later
+    // must be whole.
+    finishAutoSave();
     const bool leave = askAndSave();
     m_closing = false;
     if (!leave) {
@@ -57,6 +75,9 @@ bool SessionCentralWidget::askAndSave()
         switch (askYesNoCancel(tr("Save current session?"))) {
         case QMessageBox::No:
             // The autosave is then the only copy: when it fails, the operator hears why and keeps the screen.
+            // A reply that came while the question was open may have asked for one more in the background,
+            // which must not end after this one.
+            finishAutoSave();
             return succeededOrShown(writeAutoSave());
         case QMessageBox::Yes:
             break;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/storage/BackgroundWriter.h"
 #include "core/storage/Files.h"
 #include "session/common/settings/SSettingsWidget.h"
 #include "session/common/status/SMiscWidget.h"
@@ -9,6 +10,10 @@
 /// whether and where to save the session; a session is never lost because a file could not be written:
 /// after a failure the screen stays, with its data.
 ///
+/// The autosave is written on a thread of its own from a copy of the session taken when it is asked for,
+/// so that the measuring never waits for the disk. Leaving waits for a write under way first, so that no
+/// older autosave ends after the file written on leaving.
+///
 /// While the questions on leaving are open the measuring loop is held: what arrives is stored, nothing new
 /// is sent and no question of the loop is asked. Once the file is written the loop is ended for good.
 class SessionCentralWidget : public CentralWidget
@@ -16,15 +21,29 @@ class SessionCentralWidget : public CentralWidget
     Q_OBJECT
 
 public:
-    /// Silent, also when it fails, so that measuring goes on: the previous autosave then stays.
+    /// Returns at once; the file then holds the session as it is now. Silent, also when it fails, so that
+    /// measuring goes on: the previous autosave then stays.
     void autoSave();
+
+    /// Waits, with the busy cursor, until the autosave asked for has been written.
+    void finishAutoSave();
+
+    /// For whoever must see whether a write runs, or wait for it without the cursor.
+    BackgroundWriter& autoSaveWriter() { return m_autoSaveWriter; }
 
 protected:
     /// `fileName` is the name the session was continued from, empty for a new session; `extension` that of
     /// the method's session files.
     SessionCentralWidget(const QString& fileName, const QString& extension, QWidget* parent);
 
-    virtual FileResult writeSession(const QString& path) const = 0;
+    using SessionWriter = std::function<FileResult(const QString& path)>;
+
+    /// Writes the session as it is now, from a copy of its own that shares the session's storage: made in
+    /// constant time, and safe to run on another thread while the session goes on changing. Run there, it
+    /// first gives the copy lists of its own, so that the next change here copies nothing.
+    virtual SessionWriter sessionWriter() const = 0;
+
+    FileResult writeSession(const QString& path) const { return sessionWriter()(path); }
     virtual void holdMeasuring(bool held) = 0;
     virtual void endMeasuring() = 0;
 
@@ -52,8 +71,11 @@ private:
     bool askAndSave();
     FileResult writeAutoSave() const;
 
+    QString autoSavePath() const;
+
     QString m_fileName;
     QString m_extension;
     bool m_completed = false;
     bool m_closing = false;
+    BackgroundWriter m_autoSaveWriter; ///< Last, so that it has finished before anything else goes.
 };

@@ -51,9 +51,12 @@ const SEriData& SEriSessionCentralWidget::eriData() const
     return m_eriWidget->eriData();
 }
 
-FileResult SEriSessionCentralWidget::writeSession(const QString& path) const
+SessionCentralWidget::SessionWriter SEriSessionCentralWidget::sessionWriter() const
 {
-    return writeEriSession(path, m_eriWidget->eriData());
+    return [data = m_eriWidget->eriData()](const QString& path) mutable {
+        data.detach();
+        return writeEriSession(path, data);
+    };
 }
 
 void SEriSessionCentralWidget::holdMeasuring(bool held)

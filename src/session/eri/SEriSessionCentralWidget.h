@@ -28,7 +28,7 @@ signals:
     void s_quickProcessing(SEriData eriData);
 
 protected:
-    FileResult writeSession(const QString& path) const override;
+    SessionWriter sessionWriter() const override;
     void holdMeasuring(bool held) override;
     void endMeasuring() override;
 

@@ -41,9 +41,12 @@ const SCrpData& SCrpSessionCentralWidget::crpData() const
     return m_crpWidget->crpData();
 }
 
-FileResult SCrpSessionCentralWidget::writeSession(const QString& path) const
+SessionCentralWidget::SessionWriter SCrpSessionCentralWidget::sessionWriter() const
 {
-    return writeCrpSession(path, m_crpWidget->crpData());
+    return [data = m_crpWidget->crpData()](const QString& path) mutable {
+        data.detach();
+        return writeCrpSession(path, data);
+    };
 }
 
 void SCrpSessionCentralWidget::holdMeasuring(bool held)

@@ -24,7 +24,7 @@ public:
     const SCrpData& crpData() const;
 
 protected:
-    FileResult writeSession(const QString& path) const override;
+    SessionWriter sessionWriter() const override;
     void holdMeasuring(bool held) override;
     void endMeasuring() override;
 

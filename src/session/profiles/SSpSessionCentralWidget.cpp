@@ -30,9 +30,12 @@ const SSpData& SSpSessionCentralWidget::spData() const
     return m_spWidget->spData();
 }
 
-FileResult SSpSessionCentralWidget::writeSession(const QString& path) const
+SessionCentralWidget::SessionWriter SSpSessionCentralWidget::sessionWriter() const
 {
-    return writeSpSession(path, m_spWidget->spData());
+    return [data = m_spWidget->spData()](const QString& path) mutable {
+        data.detach();
+        return writeSpSession(path, data);
+    };
 }
 
 void SSpSessionCentralWidget::holdMeasuring(bool held)

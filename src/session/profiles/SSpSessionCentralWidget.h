@@ -23,7 +23,7 @@ public:
     const SSpData& spData() const;
 
 protected:
-    FileResult writeSession(const QString& path) const override;
+    SessionWriter sessionWriter() const override;
     void holdMeasuring(bool held) override;
     void endMeasuring() override;
 

@@ -30,9 +30,12 @@ const SVesData& SVesSessionCentralWidget::vesData() const
     return m_vesWidget->vesData();
 }
 
-FileResult SVesSessionCentralWidget::writeSession(const QString& path) const
+SessionCentralWidget::SessionWriter SVesSessionCentralWidget::sessionWriter() const
 {
-    return writeVesSession(path, m_vesWidget->vesData());
+    return [data = m_vesWidget->vesData()](const QString& path) mutable {
+        data.detach();
+        return writeVesSession(path, data);
+    };
 }
 
 void SVesSessionCentralWidget::holdMeasuring(bool)

@@ -39,9 +39,12 @@ const SWlData& SWlSessionCentralWidget::wlData() const
     return m_wlWidget->wlData();
 }
 
-FileResult SWlSessionCentralWidget::writeSession(const QString& path) const
+SessionCentralWidget::SessionWriter SWlSessionCentralWidget::sessionWriter() const
 {
-    return writeWlSession(path, m_wlWidget->wlData());
+    return [data = m_wlWidget->wlData()](const QString& path) mutable {
+        data.detach();
+        return writeWlSession(path, data);
+    };
 }
 
 void SWlSessionCentralWidget::holdMeasuring(bool held)

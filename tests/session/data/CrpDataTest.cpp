@@ -118,3 +118,32 @@ TEST(CrpData, AHeaderWithoutSomeKeysReadsThemEmpty)
     EXPECT_TRUE(info.errorRecords().isEmpty());
     EXPECT_FALSE(info.eriSettings().isValid());
 }
+
+TEST(CrpData, ACopySharesEveryStepAndAWriterOfItPartsWithoutTouchingTheSession)
+{
+    SOutputEriDataUnit output;
+    output.setLocation(7);
+    SEriDataUnit step;
+    step.setOutputEriDataUnit(output);
+    SCrpData session;
+    session.setEriData({step, step});
+
+    // The autosave's copy: nothing in it is copied, not even a step.
+    SCrpData copy = session;
+    EXPECT_EQ(&copy.eriData().first().outputEriDataUnit(), &session.eriData().first().outputEriDataUnit());
+    EXPECT_FALSE(session.eriData().isDetached());
+
+    // Parting on the writer's side leaves the session's list its own, so that its next step copies nothing.
+    copy.detach();
+    EXPECT_TRUE(session.eriData().isDetached());
+    EXPECT_EQ(&copy.eriData().first().outputEriDataUnit(), &session.eriData().first().outputEriDataUnit());
+
+    // A change on either side stays there.
+    output.setLocation(8);
+    SEriDataUnit changed = copy.eriData().first();
+    changed.setOutputEriDataUnit(output);
+    session.appendEriDataUnit(changed);
+    EXPECT_EQ(session.eriData().last().outputEriDataUnit().location(), 8);
+    EXPECT_EQ(copy.eriData().first().outputEriDataUnit().location(), 7);
+    EXPECT_EQ(copy.eriData().size(), 2);
+}

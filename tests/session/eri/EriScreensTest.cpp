@@ -108,12 +108,14 @@ TEST_F(EriSessionTest, AFailedAutosaveIsSilentAndKeepsThePreviousOne)
 {
     SEriSessionCentralWidget screen({}, exampleSession(2));
     screen.autoSave();
+    screen.finishAutoSave();
     const QByteArray previous = fileBytes("sessions/AutoSave.erises");
     ASSERT_FALSE(previous.isEmpty());
     SEriSessionCentralWidget longer({}, exampleSession());
     {
         const FileSizeLimit full(previous.size());
         longer.autoSave(); // no dialog is expected
+        longer.finishAutoSave();
     }
     EXPECT_EQ(fileBytes("sessions/AutoSave.erises"), previous);
 }

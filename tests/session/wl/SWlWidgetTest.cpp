@@ -243,6 +243,7 @@ TEST_F(WlMeasuring, LeavingOnAFullDiskSaysWhyAndKeepsTheScreenAndTheOldFiles)
         {
             const FileSizeLimit full(0);
             screen.autoSave();
+            screen.finishAutoSave();
         }
         EXPECT_EQ(fileContent(path), "old");
 

@@ -18,6 +18,10 @@ public:
     const SCrpDataInfo& crpDataInfo() const { return m_crpDataInfo; }
     void setCrpDataInfo(const SCrpDataInfo& info) { m_crpDataInfo = info; }
 
+    /// Gives this copy lists of its own. Done on the thread that writes a copy of the session, it spares the
+    /// thread that goes on changing the session the copying of every element at its next change.
+    void detach() { m_eriData.detach(); }
+
 protected:
     void listMembers(MemberMap& map) override;
 

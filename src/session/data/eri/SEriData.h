@@ -28,6 +28,14 @@ public:
     const SEriDataInfo& eriDataInfo() const { return m_eriDataInfo; }
     void setEriDataInfo(const SEriDataInfo& info) { m_eriDataInfo = info; }
 
+    /// Gives this copy lists of its own. Done on the thread that writes a copy of the session, it spares the
+    /// thread that goes on changing the session the copying of every element at its next change.
+    void detach()
+    {
+        m_inputEriData.detach();
+        m_outputEriData.detach();
+    }
+
 protected:
     void listMembers(MemberMap& map) override;
 

@@ -24,6 +24,14 @@ public:
     const SSpDataInfo& spDataInfo() const { return m_spDataInfo; }
     void setSpDataInfo(const SSpDataInfo& info) { m_spDataInfo = info; }
 
+    /// Gives this copy lists of its own. Done on the thread that writes a copy of the session, it spares the
+    /// thread that goes on changing the session the copying of every element at its next change.
+    void detach()
+    {
+        m_inputSpData.detach();
+        m_outputSpData.detach();
+    }
+
 private:
     void listMembers(MemberMap& map) override;
 

@@ -112,6 +112,10 @@ public:
     const SVesDataInfo& vesDataInfo() const { return m_vesDataInfo; }
     void setVesDataInfo(const SVesDataInfo& info) { m_vesDataInfo = info; }
 
+    /// Gives this copy lists of its own. Done on the thread that writes a copy of the session, it spares the
+    /// thread that goes on changing the session the copying of every element at its next change.
+    void detach() { m_vesData.detach(); }
+
 private:
     friend QDataStream& operator>>(QDataStream& stream, SVesData& data);
 

@@ -26,6 +26,14 @@ public:
     const SWlDataInfo& wlDataInfo() const { return m_wlDataInfo; }
     void setWlDataInfo(const SWlDataInfo& info) { m_wlDataInfo = info; }
 
+    /// Gives this copy lists of its own. Done on the thread that writes a copy of the session, it spares the
+    /// thread that goes on changing the session the copying of every element at its next change.
+    void detach()
+    {
+        m_inputWlData.detach();
+        m_outputWlData.detach();
+    }
+
 private:
     void listMembers(MemberMap& map) override;
 
