@@ -1,4 +1,5 @@
 #include "StandIn.h"
+#include "TowedArray.h"
 #include "core/SGps.h"
 #include "core/storage/Streams.h"
 #include "link/protocol/STaskManager.h"
@@ -33,30 +34,6 @@ namespace {
 constexpr int dayOfProfiling = 28800; // a result a second for eight hours
 constexpr quint16 pauseSamples = 20;
 constexpr std::chrono::milliseconds instrumentsTime(250); // from a reply handled to the fix placing it
-
-SCrpConfigurationUnit electrode(quint8 number, float offset)
-{
-    SCrpConfigurationUnit unit;
-    unit.setHubElectrode(Electrode(0, number));
-    unit.setLocalOffset(offset);
-    return unit;
-}
-
-/// Five channels behind the current dipole, as the simulator lays its electrodes.
-SCrpDataInfo towedArray()
-{
-    SCrpConfiguration configuration;
-    configuration.setAb({electrode(1, 0), electrode(2, 1)});
-    QMap<quint8, SCrpConfigurationPair> cmn;
-    for (quint8 channel = 0; channel < 5; ++channel)
-        cmn.insert(channel, {electrode(quint8(3 + channel), float(2 + channel)),
-                             electrode(quint8(4 + channel), float(3 + channel))});
-    configuration.setCmn(cmn);
-    SCrpDataInfo info;
-    info.setInstrumentName("Bovra");
-    info.setCrpConfiguration(configuration);
-    return info;
-}
 
 /// A five-channel reply of the simulated instrument, with pause samples; the session takes its settings.
 std::unique_ptr<EriReport> reply(SCrpDataInfo& info)

@@ -1,3 +1,4 @@
+#include "TowedArray.h"
 #include "core/SGps.h"
 #include "link/protocol/reports/EriReport.h"
 #include "link/protocol/tasks/EriTask.h"
@@ -23,30 +24,6 @@ void ensureApplication()
             qputenv("QT_QPA_PLATFORM", "offscreen");
         new QApplication(argc, argv); // Lives for the whole run.
     }
-}
-
-SCrpConfigurationUnit electrode(quint8 number, float offset)
-{
-    SCrpConfigurationUnit unit;
-    unit.setHubElectrode(Electrode(0, number));
-    unit.setLocalOffset(offset);
-    return unit;
-}
-
-/// Five channels behind the current dipole, one metre apart, as the simulator lays its electrodes.
-SCrpDataInfo towedArray()
-{
-    SCrpConfiguration configuration;
-    configuration.setAb({electrode(1, 0), electrode(2, 1)});
-    QMap<quint8, SCrpConfigurationPair> cmn;
-    for (quint8 channel = 0; channel < 5; ++channel)
-        cmn.insert(channel, {electrode(quint8(3 + channel), float(2 + channel)),
-                             electrode(quint8(4 + channel), float(3 + channel))});
-    configuration.setCmn(cmn);
-    SCrpDataInfo info;
-    info.setInstrumentName("Bovra");
-    info.setCrpConfiguration(configuration);
-    return info;
 }
 
 std::unique_ptr<EriReport> reply(const SCrpDataInfo& info)
