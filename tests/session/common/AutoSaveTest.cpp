@@ -16,6 +16,7 @@
 
 #include <atomic>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <thread>
 
@@ -186,24 +187,27 @@ class Gate
 {
 public:
     Gate(BackgroundWriter& writer, bool untilWaitedFor = false)
-        : m_writer(writer)
     {
-        writer.ask([this, untilWaitedFor] {
-            m_entered = true;
-            while (!m_open && !(untilWaitedFor && m_writer.waiting() > 0))
+        // The write may still look at the gate after the gate has gone: it holds the state itself.
+        writer.ask([state = m_state, &writer, untilWaitedFor] {
+            state->entered = true;
+            while (!state->open && !(untilWaitedFor && writer.waiting() > 0))
                 std::this_thread::yield();
         });
-        while (!m_entered)
+        while (!m_state->entered)
             std::this_thread::yield();
     }
     ~Gate() { open(); }
 
-    void open() { m_open = true; }
+    void open() { m_state->open = true; }
 
 private:
-    BackgroundWriter& m_writer;
-    std::atomic<bool> m_entered{false};
-    std::atomic<bool> m_open{false};
+    struct State
+    {
+        std::atomic<bool> entered{false};
+        std::atomic<bool> open{false};
+    };
+    std::shared_ptr<State> m_state = std::make_shared<State>();
 };
 
 /// Changes the session as the settings tab does: the next file differs from the last one.
