@@ -3132,12 +3132,30 @@
         <translation>Cancelar</translation>
     </message>
     <message>
-        <source>Current: %1 mA, input voltage: %2 mV</source>
-        <translation>Corriente: %1 mA, tensión de entrada: %2 mV</translation>
-    </message>
-    <message>
         <source>Measure</source>
         <translation>Medir</translation>
+    </message>
+    <message>
+        <source>Current: %1, input voltage: %2</source>
+        <translation>Corriente: %1, tensión de entrada: %2</translation>
+    </message>
+    <message>
+        <source>%1 mA</source>
+        <translation>%1 mA</translation>
+    </message>
+    <message>
+        <source>not measured</source>
+        <comment>the current</comment>
+        <translation>no medida</translation>
+    </message>
+    <message>
+        <source>%1 mV</source>
+        <translation>%1 mV</translation>
+    </message>
+    <message>
+        <source>not measured</source>
+        <comment>the voltage</comment>
+        <translation>no medida</translation>
     </message>
 </context>
 <context>

@@ -3132,12 +3132,30 @@
         <translation>Отмена</translation>
     </message>
     <message>
-        <source>Current: %1 mA, input voltage: %2 mV</source>
-        <translation>Ток: %1 мА, входное напряжение: %2 мВ</translation>
-    </message>
-    <message>
         <source>Measure</source>
         <translation>Измерить</translation>
+    </message>
+    <message>
+        <source>Current: %1, input voltage: %2</source>
+        <translation>Ток: %1, входное напряжение: %2</translation>
+    </message>
+    <message>
+        <source>%1 mA</source>
+        <translation>%1 мА</translation>
+    </message>
+    <message>
+        <source>not measured</source>
+        <comment>the current</comment>
+        <translation>не измерен</translation>
+    </message>
+    <message>
+        <source>%1 mV</source>
+        <translation>%1 мВ</translation>
+    </message>
+    <message>
+        <source>not measured</source>
+        <comment>the voltage</comment>
+        <translation>не измерено</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 #include "session/tools/STestSettingsWidget.h"
 
 #include "core/Hubs.h"
+#include "core/NoValue.h"
 #include "link/protocol/STaskManager.h"
 #include "link/protocol/reports/EriReport.h"
 #include "link/protocol/tasks/CancelTask.h"
@@ -12,6 +13,7 @@
 #include "widgets/dialogs/HelpDialog.h"
 
 #include <algorithm>
+#include <cfloat>
 
 namespace {
 
@@ -22,6 +24,11 @@ int electrodeCode(const Electrode& electrode)
 }
 
 } // namespace
+
+QString STestSettingsWidget::measuredText(float value, const QString& withUnit, const QString& notMeasured)
+{
+    return isNoValue(value) ? notMeasured : withUnit.arg(valueText(value, 3));
+}
 
 STestSettingsWidget::STestSettingsWidget(const SEriSettings& eriSettings, QWidget* parent)
     : QWidget(parent)
@@ -91,10 +98,12 @@ void STestSettingsWidget::onEriReport(const EriReport& report)
         report, [](const SProcessedOutputEriDataUnit&) { return SCalculatedOutputEriDataUnit(); },
         QDateTime::currentDateTime());
     const SProcessedOutputEriDataUnit& processed = output.processedOutputEriDataUnit();
-    m_resultLabel->setText(
-        tr("Current: %1 mA, input voltage: %2 mV")
-            .arg(double(processed.averageOutputCurrentPulseSample()), 0, 'f', 3)
-            .arg(double(processed.channelsAverageInputVoltagePulseSamples().value(0, 0)), 0, 'f', 3));
+    // A reply without the channel, or with too few pulses to stack, measured no voltage: 0 would read as one.
+    const float voltage = processed.channelsAverageInputVoltagePulseSamples().value(0, FLT_MAX);
+    m_resultLabel->setText(tr("Current: %1, input voltage: %2")
+                               .arg(measuredText(processed.averageOutputCurrentPulseSample(), tr("%1 mA"),
+                                                 tr("not measured", "the current")),
+                                    measuredText(voltage, tr("%1 mV"), tr("not measured", "the voltage"))));
     m_signalsWidget->setData(output.rawOutputEriDataUnit(), output.dynamicOutputEriDataUnit(), m_eriSettings);
 }
 

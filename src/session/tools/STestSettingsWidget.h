@@ -34,6 +34,8 @@ private:
     void cancel();
     void setRunning(bool running);
     static Electrode electrode(const QComboBox* comboBox);
+    /// `withUnit` holding the value, or `notMeasured` for a value that was not measured.
+    static QString measuredText(float value, const QString& withUnit, const QString& notMeasured);
 
     SEriSettings m_eriSettings;
     SSignalsWidget* m_signalsWidget;

@@ -80,14 +80,15 @@ TEST(Statistics, ShowsMinimumMedianAndMaximumOfEveryQuantity)
     EXPECT_EQ(row(values, 7), (QStringList{"-12.500", "-0.500", "3.000"})) << "coefficients keep their sign";
 }
 
-TEST(Statistics, LeavesOutWhatIsNoValueAndKeepsInfinities)
+TEST(Statistics, LeavesOutWhatWasNotMeasuredOrCannotBeWorkedOut)
 {
     SStatisticsWidget widget;
     const float nan = std::numeric_limits<float>::quiet_NaN();
     widget.setEriResults({result(0, 50, {nan, FLT_MAX}), result(FLT_MAX, FLT_MAX), result(0, 0, {5, nan})});
     const QStringList values = statistics(widget);
     EXPECT_EQ(row(values, 0), repeated(3, "0.000"));
-    EXPECT_EQ(row(values, 3), repeated(3, "inf")) << "50 V over no current; 0 / 0 is left out";
+    EXPECT_EQ(row(values, 2), repeated(3, "0")) << "no current drives no power";
+    EXPECT_EQ(row(values, 3), repeated(3, "-")) << "50 V over no current, and 0 / 0, give no resistance";
     EXPECT_EQ(row(values, 4), repeated(3, "5.000"));
     EXPECT_EQ(row(values, 5), repeated(3, "5.000"));
 }

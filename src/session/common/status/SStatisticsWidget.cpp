@@ -98,11 +98,9 @@ void SStatisticsWidget::append(const SEriResult& eriResult)
     const float voltage = eriResult.outputVoltage();
     m_statistics[0].add(current);
     m_statistics[1].add(voltage);
-    // Power and resistance exist only where both of their factors do.
-    if (current != FLT_MAX && voltage != FLT_MAX) {
-        m_statistics[2].add(voltage * current / 1000);
-        m_statistics[3].add(voltage / current * 1000);
-    }
+    // Power and resistance exist only where both of their factors do; a current of 0 gives no resistance.
+    m_statistics[2].add(workedOut(voltage * current / 1000, {current, voltage}));
+    m_statistics[3].add(workedOut(voltage / current * 1000, {current, voltage}));
     for (float value : eriResult.inputVoltages())
         m_statistics[4].add(absolute(value));
     for (float value : eriResult.resistivities())
