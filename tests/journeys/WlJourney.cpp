@@ -1,5 +1,6 @@
 #include "InstrumentJourney.h"
 #include "processing/ui/sessions/PSessionExportWizards.h"
+#include "session/common/SessionCentralWidget.h"
 #include "session/common/electrodes/SEnabledElectrodesDialog.h"
 #include "session/common/settings/SQuickSettingsDialog.h"
 #include "session/common/settings/SSettingsDialog.h"
@@ -55,6 +56,10 @@ TEST_F(WlJourney, ASessionIsConfiguredMeasuredSavedContinuedAndExported)
     user.expectMessage("Pull the cable up by 11.000 m");
     press("m_acceptPushButton");
     ASSERT_TRUE(user.isDone());
+    // The autosave is written in the background: the file is there once the writer is done.
+    auto* session = qobject_cast<SessionCentralWidget*>(&screen());
+    ASSERT_NE(session, nullptr);
+    session->autoSaveWriter().finish();
     SWlData autoSaved;
     ASSERT_TRUE(readWlSession("sessions/AutoSave.wlses", autoSaved)) << "an accepted depth is autosaved";
     EXPECT_EQ(autoSaved.outputWlData().size(), 1);
