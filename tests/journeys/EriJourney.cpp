@@ -8,6 +8,7 @@
 #include "support/Sandbox.h"
 #include "support/SimulatedLink.h"
 #include "widgets/DataTableWidget.h"
+#include "widgets/dialogs/MsgBox.h"
 #include "widgets/dialogs/SaveDialog.h"
 
 #include <QFileInfo>
@@ -179,4 +180,48 @@ TEST_F(EriJourney, AMeasuredStepOpensInTheProcessingWindowAndTheSessionStays)
     EXPECT_EQ(&screen(), session.data());
     EXPECT_EQ(measuring->eriData().outputEriData().size(), 1);
     EXPECT_FALSE(QFileInfo::exists("projects/Temp.eripro"));
+}
+
+TEST_F(EriJourney, ASessionThatEndsUnderTheSettingsDialogIsSavedWithWhatTheInstrumentTook)
+{
+    auto simulator = Simulator::create(options);
+    ASSERT_TRUE(simulator->listen(QHostAddress(loopbackAddress())));
+    connectToTheInstrument();
+    user.expectMessage("Can not find electrodes testing results. Continue?", QMessageBox::Yes);
+    press("m_startEriSessionPushButton");
+    user.expectClick<SEnabledElectrodesDialog>();
+    user.expectClick<SSettingsDialog>();
+    press("m_okPushButton");
+    ASSERT_TRUE(reaches("SEriSessionCentralWidget"));
+
+    bool ended = false;
+    user.expect<SSettingsDialog>([&](SSettingsDialog& dialog) {
+        EXPECT_TRUE(waitUntil([&] { return ended; }));
+        settle();
+        if (screenName() != "SEriSessionCentralWidget") {
+            ADD_FAILURE() << "the session screen left under the open dialog";
+            dialog.reject();
+            return;
+        }
+        choose(dialog, "m_minimumStackingsComboBox", "4");
+        click(dialog, "m_okPushButton");
+    });
+    user.expect<MsgBox>([&](MsgBox& box) {
+        EXPECT_EQ(box.text(), completion);
+        ended = true;
+        box.button(QMessageBox::No)->click();
+    });
+    user.expectSave("Line1");
+    user.expectMessage("File saved");
+    // Measuring, and the settings changed meanwhile.
+    click(screen(), "m_startPushButton");
+    child<QTabWidget>(screen(), "m_tabWidget").setCurrentWidget(&child(screen(), "m_settingsTab"));
+    click(screen(), "m_changePushButton");
+    ASSERT_TRUE(reaches("SSessionMenuCentralWidget"));
+    EXPECT_TRUE(user.isDone());
+    SEriData saved;
+    ASSERT_TRUE(readEriSession("sessions/Line1.erises", saved));
+    EXPECT_TRUE(saved.inputEriData().isEmpty());
+    EXPECT_EQ(saved.eriDataInfo().eriSettings().minimumStackings(), 4);
+    EXPECT_EQ(simulator->instrument().settings().minimumStackings(), 4);
 }

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLayout>
+#include <QTimer>
 
 SessionCentralWidget::SessionCentralWidget(const QString& fileName, const QString& extension, QWidget* parent)
     : CentralWidget(parent)
@@ -49,6 +50,10 @@ void SessionCentralWidget::fillTab(QWidget* tab, QWidget* content)
 void SessionCentralWidget::closeEvent(QCloseEvent* event)
 {
     event->ignore();
+    if (m_openDialogs > 0) {
+        m_closeOwed = true;
+        return;
+    }
     // A close asked for while the questions are open (the main window's button once more) changes nothing.
     if (m_closing)
         return;
@@ -93,4 +98,21 @@ bool SessionCentralWidget::askAndSave()
         return false;
     storeFileName(m_extension, *path);
     return true;
+}
+
+SessionCentralWidget::DialogScope::DialogScope(QWidget* inside)
+{
+    for (QWidget* widget = inside; widget && !m_screen; widget = widget->parentWidget())
+        m_screen = qobject_cast<SessionCentralWidget*>(widget);
+    if (m_screen)
+        ++m_screen->m_openDialogs;
+}
+
+SessionCentralWidget::DialogScope::~DialogScope()
+{
+    if (!m_screen || --m_screen->m_openDialogs > 0 || !m_screen->m_closeOwed)
+        return;
+    m_screen->m_closeOwed = false;
+    // Not from here: the code that ran the dialog is still on the stack and may use the screen.
+    QTimer::singleShot(0, m_screen.data(), [screen = m_screen.data()] { screen->close(); });
 }

@@ -6,6 +6,8 @@
 #include "session/common/status/SMiscWidget.h"
 #include "widgets/CentralWidget.h"
 
+#include <QPointer>
+
 /// Base of the screens of a running session. It writes the autosave file when asked, and on leaving asks
 /// whether and where to save the session; a session is never lost because a file could not be written:
 /// after a failure the screen stays, with its data.
@@ -30,6 +32,22 @@ public:
 
     /// For whoever must see whether a write runs, or wait for it without the cursor.
     BackgroundWriter& autoSaveWriter() { return m_autoSaveWriter; }
+
+    /// Held by the code that runs a modal dialog of the screen, across the dialog and what is then done with
+    /// its answer. While one is held the screen does not leave: the dialog's own event loop may end the
+    /// session, and the screen would be deleted under the dialog. A close asked for meanwhile is carried out
+    /// from the event loop once the last one has been let go. Outside a session screen it does nothing.
+    class DialogScope
+    {
+    public:
+        explicit DialogScope(QWidget* inside);
+        ~DialogScope();
+        DialogScope(const DialogScope&) = delete;
+        DialogScope& operator=(const DialogScope&) = delete;
+
+    private:
+        QPointer<SessionCentralWidget> m_screen;
+    };
 
 protected:
     /// `fileName` is the name the session was continued from, empty for a new session; `extension` that of
@@ -77,5 +95,7 @@ private:
     QString m_extension;
     bool m_completed = false;
     bool m_closing = false;
+    int m_openDialogs = 0;
+    bool m_closeOwed = false;
     BackgroundWriter m_autoSaveWriter; ///< Last, so that it has finished before anything else goes.
 };

@@ -18,6 +18,8 @@
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTest>
+#include <QTimer>
 #include <QTranslator>
 #include <qwt_plot.h>
 #include <qwt_plot_intervalcurve.h>
@@ -164,6 +166,35 @@ TEST(SettingsDialog, InWellLoggingOffersOnlyItsVoltageAndNoExternalTransmitter)
     const SettingsStore store("SSettingsDialog::Dunel");
     EXPECT_FALSE(store.contains("m_outputVoltageComboBox"));
     EXPECT_TRUE(store.value("m_kr7700tCheckBox").toBool()) << "the box's state is not the well's";
+}
+
+TEST(SettingsDialog, ClosesOnlyOnceTheInstrumentHasAnsweredSoThatWhatItTookIsWhatIsRead)
+{
+    SimulatedLink link("Dunel");
+    ASSERT_TRUE(link.isConnected());
+    SSettingsDialog dialog(connectedInstrument(), true, false, false, false);
+    Operator user;
+    user.expect<SSettingsDialog>([](SSettingsDialog& shown) {
+        choose(shown, "m_minimumStackingsComboBox", "4");
+        click(shown, "m_okPushButton");
+        // Before the answer: Escape, and the title bar's close button.
+        QTest::keyClick(&shown, Qt::Key_Escape);
+        shown.close();
+    });
+    ASSERT_EQ(dialog.exec(), QDialog::Accepted);
+    EXPECT_EQ(dialog.eriSettings().minimumStackings(), 4);
+    EXPECT_EQ(link.settings().minimumStackings(), 4);
+
+    // After an error nothing is under way, and the window closes again.
+    QSignalSpy lost(STaskManager::instance()->client(), &Client::s_connected);
+    link.simulator().dropLinks();
+    ASSERT_TRUE(lost.wait(10000));
+    user.expect<SSettingsDialog>([](SSettingsDialog& shown) {
+        click(shown, "m_okPushButton");
+        EXPECT_TRUE(waitUntil([&] { return child(shown, "m_okPushButton").isEnabled(); }));
+        QTest::keyClick(&shown, Qt::Key_Escape);
+    });
+    EXPECT_EQ(dialog.exec(), QDialog::Rejected);
 }
 
 TEST(SettingsDialog, ResetLeavesTheSampleRateAndTakesTheFirstCoefficient)

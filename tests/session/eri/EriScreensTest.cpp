@@ -23,6 +23,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -242,6 +243,67 @@ TEST_F(EriSessionTest, ACompletedSessionGoesStraightToTheSaveDialog)
     screen.close();
     EXPECT_EQ(leaving.closed, 1);
     EXPECT_EQ(readSession("sessions/AutoSave.erises").outputEriData().size(), 2);
+}
+
+TEST_F(EriSessionTest, ASessionThatEndsUnderTheSettingsDialogLeavesOnceTheDialogIsDone)
+{
+    struct Case
+    {
+        const char* name;
+        int steps;
+        bool lastStepFails; // then skipped in the failure dialog, which ends the session too
+        int measured;
+    };
+    for (const Case& c : {Case{"Ended", 2, false, 2}, Case{"Skipped", 1, true, 0}}) {
+        SCOPED_TRACE(c.name);
+        // Deleted from the event loop once closed, as the main window does.
+        QPointer<SEriSessionCentralWidget> screen = new SEriSessionCentralWidget({}, exampleSession(c.steps));
+        int closed = 0;
+        QObject::connect(screen, &CentralWidget::s_centralWidgetClosed, [&] {
+            ++closed;
+            screen->deleteLater();
+        });
+        screen->show();
+        bool ended = false;
+        user.expect<SSettingsDialog>([&](SSettingsDialog& dialog) {
+            EXPECT_TRUE(waitUntil([&] { return ended; }));
+            settle();
+            EXPECT_EQ(closed, 0) << "the screen left under the open dialog";
+            if (!screen) {
+                dialog.reject();
+                return;
+            }
+            choose(dialog, "m_minimumStackingsComboBox", "4");
+            click(dialog, "m_okPushButton");
+        });
+        if (c.lastStepFails) {
+            link->simulator().orderFailure(Failure::ErrorReport, MessageType::Eri);
+            user.expectClick<SErrorDialog>();
+            user.expectClick<SFailureDialog>("m_skipPushButton");
+        }
+        user.expect<MsgBox>([&](MsgBox& box) {
+            EXPECT_EQ(box.text(), completion);
+            ended = true;
+            box.button(QMessageBox::No)->click();
+        });
+        user.expectSave(c.name);
+        user.expectMessage("File saved");
+
+        // Measuring, and the settings changed meanwhile.
+        click(*screen, "m_startPushButton");
+        child<QTabWidget>(*screen, "m_tabWidget").setCurrentWidget(&child(*screen, "m_settingsTab"));
+        click(*screen, "m_changePushButton");
+        ASSERT_TRUE(waitUntil([&] { return user.isDone() && !screen; }));
+        EXPECT_EQ(closed, 1);
+        // What the instrument took is what the saved session says it measured with.
+        EXPECT_EQ(link->settings().minimumStackings(), 4);
+        const SEriData saved = readSession(QString("sessions/%1.erises").arg(c.name));
+        EXPECT_EQ(saved.outputEriData().size(), c.measured);
+        EXPECT_EQ(saved.eriDataInfo().eriSettings().minimumStackings(), 4);
+        SettingsTask earlier = link->settings(); // the next case starts from other settings
+        earlier.setMinimumStackings(3);
+        ASSERT_TRUE(link->sendSettings(earlier));
+    }
 }
 
 TEST_F(EriSessionTest, MeasuringWaitsWhileTheLeavingQuestionsAreOpen)

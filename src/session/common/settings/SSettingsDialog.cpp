@@ -223,11 +223,13 @@ void SSettingsDialog::send()
     m_settingsTask.setSelfPotentialSamples(quint16(m_selfPotentialSamplesComboBox->currentText().toInt()));
     m_settingsTask.setSixtySamplesPerSecond(m_sampleRateComboBox->currentIndex() != 0);
     m_settingsTask.setKr7700t(m_kr7700tCheckBox->isChecked());
+    m_awaitingReply = true;
     STaskManager::instance()->sendTask(this, &m_settingsTask);
 }
 
 void SSettingsDialog::onSettingsReport(const SettingsReport&)
 {
+    m_awaitingReply = false;
     saveIndices();
     m_helpToolButton->setEnabled(true);
     m_okPushButton->setEnabled(true);
@@ -236,9 +238,16 @@ void SSettingsDialog::onSettingsReport(const SettingsReport&)
 
 void SSettingsDialog::onErrorReport(const ErrorReport& report)
 {
+    m_awaitingReply = false;
     SReportListener::onErrorReport(report);
     m_helpToolButton->setEnabled(true);
     m_okPushButton->setEnabled(true);
+}
+
+void SSettingsDialog::reject()
+{
+    if (!m_awaitingReply)
+        QDialog::reject();
 }
 
 void SSettingsDialog::saveIndices()

@@ -33,6 +33,11 @@ public:
     void onErrorReport(const ErrorReport& report) override;
     void onSettingsReport(const SettingsReport& report) override;
 
+    /// Not while the instrument is answering: it may be taking the settings already, and a dialog closed
+    /// then would leave the session believing the old ones. The answer, or the time-out, comes within
+    /// seconds.
+    void reject() override;
+
 private:
     /// A choice filled from the model, with the position of the model's default.
     struct ModelChoice
@@ -55,5 +60,6 @@ private:
     SettingsTask m_settingsTask;
     bool m_wellLogging;
     bool m_kr7700tAvailable;
+    bool m_awaitingReply = false;
     QVector<ModelChoice> m_modelChoices;
 };

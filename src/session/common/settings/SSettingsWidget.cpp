@@ -2,6 +2,7 @@
 
 #include "core/Brushes.h"
 #include "link/protocol/STaskManager.h"
+#include "session/common/SessionCentralWidget.h"
 #include "session/common/settings/SSettingsDialog.h"
 #include "session/common/settings/STimingPlotWidget.h"
 #include "widgets/Measures.h"
@@ -87,6 +88,9 @@ void SSettingsWidget::showSettings()
 
 void SSettingsWidget::change()
 {
+    // Measuring goes on under the dialog and may end the session; the screen, and this tab with it, must
+    // outlive the dialog, so that what the instrument has taken is also what the session holds.
+    const SessionCentralWidget::DialogScope scope(this);
     SSettingsDialog dialog(connectedInstrument(), m_showResistivityIp, m_showSelfPotential, m_fixedSampling,
                            m_wellLogging);
     dialog.setEriSettings(m_eriSettings);
