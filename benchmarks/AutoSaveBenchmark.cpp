@@ -45,14 +45,7 @@ std::unique_ptr<EriReport> reply(SCrpDataInfo& info)
     settings.setPauseSamples(pauseSamples);
     (void)instrument->answer(settings);
     info.setEriSettings(toEriSettings(settings));
-    EriTask task;
-    const SCrpConfiguration& configuration = info.crpConfiguration();
-    task.setAb({configuration.ab().first.hubElectrode(), configuration.ab().second.hubElectrode()});
-    ChannelPairs channels;
-    for (auto it = configuration.cmn().cbegin(); it != configuration.cmn().cend(); ++it)
-        channels.insert(it.key(), {it.value().first.hubElectrode(), it.value().second.hubElectrode()});
-    task.setCmn(channels);
-    std::unique_ptr<Report> report = instrument->answer(task).report;
+    std::unique_ptr<Report> report = instrument->answer(towedArrayTask(info)).report;
     return std::unique_ptr<EriReport>(static_cast<EriReport*>(report.release()));
 }
 

@@ -31,14 +31,7 @@ std::unique_ptr<EriReport> reply(const SCrpDataInfo& info)
     SimulatorOptions options;
     options.model = "Bovra";
     std::unique_ptr<SimulatedInstrument> instrument = SimulatedInstrument::create(options);
-    EriTask task;
-    const SCrpConfiguration& configuration = info.crpConfiguration();
-    task.setAb({configuration.ab().first.hubElectrode(), configuration.ab().second.hubElectrode()});
-    ChannelPairs channels;
-    for (auto it = configuration.cmn().cbegin(); it != configuration.cmn().cend(); ++it)
-        channels.insert(it.key(), {it.value().first.hubElectrode(), it.value().second.hubElectrode()});
-    task.setCmn(channels);
-    std::unique_ptr<Report> report = instrument->answer(task).report;
+    std::unique_ptr<Report> report = instrument->answer(towedArrayTask(info)).report;
     return std::unique_ptr<EriReport>(static_cast<EriReport*>(report.release()));
 }
 

@@ -28,3 +28,15 @@ SCrpDataInfo towedArray()
     info.setCrpConfiguration(configuration);
     return info;
 }
+
+EriTask towedArrayTask(const SCrpDataInfo& info)
+{
+    EriTask task;
+    const SCrpConfiguration& configuration = info.crpConfiguration();
+    task.setAb({configuration.ab().first.hubElectrode(), configuration.ab().second.hubElectrode()});
+    ChannelPairs channels;
+    for (auto it = configuration.cmn().cbegin(); it != configuration.cmn().cend(); ++it)
+        channels.insert(it.key(), {it.value().first.hubElectrode(), it.value().second.hubElectrode()});
+    task.setCmn(channels);
+    return task;
+}
